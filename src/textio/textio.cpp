@@ -1,0 +1,657 @@
+#include "textio/textio.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace pileaxial {
+
+namespace {
+
+constexpr int unit_slots = 9;
+
+struct TextUnit {
+    std::FILE* fp = nullptr;
+    bool writes = false;
+    bool fail_next_text_read = false;
+    std::string name;  // as given, trailing blanks removed
+    std::string line;  // the line last read
+};
+
+TextUnit units[unit_slots];
+
+ProcessEndHandler process_end_handler = nullptr;
+
+void default_process_end(int code) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
+}
+
+std::string_view without_trailing_blanks(std::string_view t) {
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    return t;
+}
+
+bool unit_writes(int unit) { return unit == unit_plot || unit == unit_report; }
+
+TextUnit& unit_slot(int unit) {
+    PILEAXIAL_CHECK_INDEX(unit, 0, unit_slots - 1);
+    return units[unit];
+}
+
+const char* failure_kind(int code) {
+    switch (code) {
+        case failure_end_of_file: return "end of file during read";
+        case failure_syntax: return "syntax error in free-form input";
+        case failure_conversion: return "input conversion error";
+        case failure_open: return "open failure";
+        case failure_write: return "write failure";
+        default: return "input/output failure";
+    }
+}
+
+// Reads the next line of the unit into its line buffer, without the line
+// end (LF, or CR LF). Returns false at the end of the file.
+bool next_line(int unit) {
+    TextUnit& u = unit_slot(unit);
+    std::FILE* fp = unit == unit_console ? stdin : u.fp;
+    if (fp == nullptr) fatal_failure(failure_end_of_file, unit);
+    u.line.clear();
+    int c;
+    bool any = false;
+    while ((c = std::fgetc(fp)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        u.line.push_back(static_cast<char>(c));
+    }
+    if (!any) return false;
+    if (!u.line.empty() && u.line.back() == '\r') u.line.pop_back();
+    return true;
+}
+
+// ---------------------------------------------------------------------
+// Free-form reading
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool ends_value(char c) { return is_blank(c) || c == ',' || c == '/'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A real as the free-form rules allow it: sign, digits with an optional
+// point (at least one digit), optional exponent with E or D.
+bool is_real_text(std::string_view v, bool& integral) {
+    std::size_t k = 0;
+    if (k < v.size() && (v[k] == '+' || v[k] == '-')) ++k;
+    std::size_t digits = 0;
+    integral = true;
+    while (k < v.size() && is_digit(v[k])) ++k, ++digits;
+    if (k < v.size() && v[k] == '.') {
+        integral = false;
+        ++k;
+        while (k < v.size() && is_digit(v[k])) ++k, ++digits;
+    }
+    if (digits == 0) return false;
+    if (k < v.size() && (v[k] == 'E' || v[k] == 'e' || v[k] == 'D' || v[k] == 'd')) {
+        integral = false;
+        ++k;
+        if (k < v.size() && (v[k] == '+' || v[k] == '-')) ++k;
+        std::size_t exp_digits = 0;
+        while (k < v.size() && is_digit(v[k])) ++k, ++exp_digits;
+        if (exp_digits == 0) return false;
+    }
+    return k == v.size();
+}
+
+// The power of ten of the leading significant digit of a valid real text
+// (1 for 1.5, 0 for 0.15, -2 for 0.0015, 401 for 1E400).
+long decimal_order(std::string_view v) {
+    long order = 0;
+    bool seen_point = false;
+    bool significant = false;
+    std::size_t k = 0;
+    if (k < v.size() && (v[k] == '+' || v[k] == '-')) ++k;
+    for (; k < v.size() && v[k] != 'E'; ++k) {
+        if (v[k] == '.') {
+            seen_point = true;
+        } else if (!significant && v[k] == '0') {
+            if (seen_point) --order;
+        } else {
+            if (!significant) {
+                significant = true;
+                if (!seen_point) order = 1;
+            } else if (!seen_point) {
+                ++order;
+            }
+        }
+    }
+    if (!significant) return -1000000;
+    long exponent = 0;
+    if (k < v.size()) {
+        ++k;
+        bool negative = false;
+        if (k < v.size() && (v[k] == '+' || v[k] == '-')) negative = v[k++] == '-';
+        for (; k < v.size(); ++k) exponent = exponent < 100000000 ? exponent * 10 + (v[k] - '0') : exponent;
+        if (negative) exponent = -exponent;
+    }
+    return order + exponent;
+}
+
+void store_value(int unit, std::string_view v, const ReadTarget& target) {
+    bool integral = false;
+    if (!is_real_text(v, integral)) fatal_failure(failure_syntax, unit);
+    if (target.i != nullptr) {
+        if (!integral) fatal_failure(failure_conversion, unit);
+        std::string_view digits = v;
+        bool negative = false;
+        if (digits.front() == '+' || digits.front() == '-') {
+            negative = digits.front() == '-';
+            digits.remove_prefix(1);
+        }
+        std::int64_t magnitude = 0;
+        for (char c : digits) {
+            magnitude = magnitude * 10 + (c - '0');
+            if (magnitude > 2147483648LL) fatal_failure(failure_conversion, unit);
+        }
+        const std::int64_t value = negative ? -magnitude : magnitude;
+        if (value > 2147483647LL) fatal_failure(failure_conversion, unit);
+        *target.i = static_cast<int>(value);
+        return;
+    }
+    // from_chars reads E exponents only; D is the same exponent letter.
+    char buffer[512] = {};
+    if (v.size() >= sizeof buffer) fatal_failure(failure_conversion, unit);
+    std::size_t n = 0;
+    std::size_t start = v.front() == '+' ? 1 : 0;
+    for (std::size_t k = start; k < v.size(); ++k) {
+        char c = v[k];
+        if (c == 'D' || c == 'd') c = 'E';
+        buffer[n++] = c;
+    }
+    double value = 0.0;
+    const auto result = std::from_chars(buffer, buffer + n, value, std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Beyond the double range is a conversion error; a value too small
+        // for it is zero.
+        if (decimal_order(std::string_view(buffer, n)) > 0) fatal_failure(failure_conversion, unit);
+        value = buffer[0] == '-' ? -0.0 : 0.0;
+    } else if (result.ec != std::errc() || result.ptr != buffer + n) {
+        fatal_failure(failure_conversion, unit);
+    }
+    *target.d = value;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------
+// Failures and files
+
+void set_process_end_handler(ProcessEndHandler handler) { process_end_handler = handler; }
+
+void fatal_failure(int code, int unit) {
+    std::string name = "console";
+    if (unit != unit_console && unit >= 0 && unit < unit_slots) name = units[unit].name;
+    close_all_text_files();
+    std::fflush(stdout);
+    std::fprintf(stderr, "ERROR (%d): %s, unit %d, file %s\n", code, failure_kind(code), unit, name.c_str());
+    std::fflush(stderr);
+    (process_end_handler != nullptr ? process_end_handler : default_process_end)(code);
+    std::abort();
+}
+
+void open_text_file(int unit, std::string_view path) {
+    TextUnit& u = unit_slot(unit);
+    if (u.fp != nullptr) close_text_file(unit);
+    u.name = std::string(without_trailing_blanks(path));
+    u.writes = unit_writes(unit);
+    u.line.clear();
+    u.fail_next_text_read = false;
+    if (u.writes) {
+        u.fp = std::fopen(u.name.c_str(), "wb");
+    } else {
+        u.fp = std::fopen(u.name.c_str(), "rb");
+        if (u.fp == nullptr && errno == ENOENT) {
+            // A missing input file is created empty; its first read meets
+            // the end of the file.
+            if (std::FILE* created = std::fopen(u.name.c_str(), "ab")) {
+                std::fclose(created);
+                u.fp = std::fopen(u.name.c_str(), "rb");
+            }
+        }
+    }
+    if (u.fp == nullptr) fatal_failure(failure_open, unit);
+}
+
+void close_text_file(int unit) {
+    TextUnit& u = unit_slot(unit);
+    if (u.fp == nullptr) return;
+    std::FILE* fp = u.fp;
+    u.fp = nullptr;
+    const bool failed = std::fclose(fp) != 0 && u.writes;
+    if (failed) fatal_failure(failure_write, unit);
+}
+
+void close_all_text_files() {
+    for (int unit = 1; unit < unit_slots; ++unit) {
+        if (units[unit].fp != nullptr) {
+            std::fclose(units[unit].fp);
+            units[unit].fp = nullptr;
+        }
+    }
+    std::fflush(stdout);
+}
+
+bool text_file_is_open(int unit) { return unit == unit_console || unit_slot(unit).fp != nullptr; }
+
+void inject_text_read_failure(int unit) { unit_slot(unit).fail_next_text_read = true; }
+
+// ---------------------------------------------------------------------
+// Reading
+
+void read_free_form(int unit, std::initializer_list<ReadTarget> targets) {
+    read_free_form(unit, std::span<const ReadTarget>(targets.begin(), targets.size()));
+}
+
+void read_free_form(int unit, std::span<const ReadTarget> targets) {
+    TextUnit& u = unit_slot(unit);
+    if (!next_line(unit)) fatal_failure(failure_end_of_file, unit);
+    std::size_t pos = 0;
+    std::size_t filled = 0;
+    // A comma with nothing but blanks since the previous separator comma,
+    // or since the start of the read, stands for an empty value.
+    bool after_comma = true;
+    while (filled < targets.size()) {
+        const std::string& line = u.line;
+        while (pos < line.size() && is_blank(line[pos])) ++pos;
+        if (pos >= line.size()) {
+            if (!next_line(unit)) fatal_failure(failure_end_of_file, unit);
+            pos = 0;
+            continue;
+        }
+        const char c = line[pos];
+        if (c == ',') {
+            ++pos;
+            if (after_comma) ++filled;  // empty value: target unchanged
+            after_comma = true;
+            continue;
+        }
+        if (c == '/') return;  // remaining targets keep their values
+        std::size_t end = pos;
+        while (end < line.size() && !ends_value(line[end])) ++end;
+        std::string_view value(line.data() + pos, end - pos);
+        pos = end;
+        after_comma = false;
+        std::size_t repeat = 1;
+        if (const std::size_t star = value.find('*'); star != std::string_view::npos) {
+            std::string_view count = value.substr(0, star);
+            repeat = 0;
+            if (count.empty()) fatal_failure(failure_syntax, unit);
+            for (char d : count) {
+                if (!is_digit(d)) fatal_failure(failure_syntax, unit);
+                repeat = repeat * 10 + static_cast<std::size_t>(d - '0');
+                if (repeat > 1000000) fatal_failure(failure_conversion, unit);
+            }
+            if (repeat == 0) fatal_failure(failure_syntax, unit);
+            value = value.substr(star + 1);
+            if (value.empty()) {  // r* : r empty values
+                filled += repeat;
+                continue;
+            }
+        }
+        for (std::size_t r = 0; r < repeat && filled < targets.size(); ++r) store_value(unit, value, targets[filled++]);
+    }
+}
+
+bool read_text_line(int unit, int n, char* item, int item_length) {
+    TextUnit& u = unit_slot(unit);
+    if (u.fail_next_text_read) {
+        u.fail_next_text_read = false;
+        return false;
+    }
+    std::FILE* fp = unit == unit_console ? stdin : u.fp;
+    if (fp != nullptr) std::clearerr(fp);
+    if (!next_line(unit)) {
+        if (fp != nullptr && std::ferror(fp)) return false;
+        fatal_failure(failure_end_of_file, unit);
+    }
+    for (int k = 0; k < item_length; ++k)
+        item[k] = (k < n && k < static_cast<int>(u.line.size())) ? u.line[static_cast<std::size_t>(k)] : ' ';
+    return true;
+}
+
+// ---------------------------------------------------------------------
+// Field formatting
+
+namespace {
+
+void fill_stars(char* out, int w) { std::memset(out, '*', static_cast<std::size_t>(w)); }
+
+int right_align(char* out, const char* text, int length, int w) {
+    if (length > w) {
+        fill_stars(out, w);
+        return w;
+    }
+    std::memset(out, ' ', static_cast<std::size_t>(w - length));
+    std::memcpy(out + (w - length), text, static_cast<std::size_t>(length));
+    return w;
+}
+
+}  // namespace
+
+int format_integer(char* out, std::int64_t v, int w, int m) {
+    char digits[32];
+    const std::uint64_t magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    const auto r = std::to_chars(digits, digits + sizeof digits, magnitude);
+    const int count = static_cast<int>(r.ptr - digits);
+    char text[64];
+    int n = 0;
+    if (v < 0) text[n++] = '-';
+    for (int k = count; k < m && n < 40; ++k) text[n++] = '0';
+    std::memcpy(text + n, digits, static_cast<std::size_t>(count));
+    n += count;
+    return right_align(out, text, n, w);
+}
+
+int format_fixed(char* out, double v, int w, int d) {
+    if (!std::isfinite(v)) {
+        fill_stars(out, w);
+        return w;
+    }
+    char text[400];
+    const auto r = std::to_chars(text, text + sizeof text - 1, v, std::chars_format::fixed, d);
+    int n = static_cast<int>(r.ptr - text);
+    if (d == 0) text[n++] = '.';
+    return right_align(out, text, n, w);
+}
+
+int format_exponent(char* out, double v, int w, int d) {
+    if (!std::isfinite(v)) {
+        fill_stars(out, w);
+        return w;
+    }
+    char text[64];
+    int n = 0;
+    if (v < 0) text[n++] = '-';
+    text[n++] = '0';
+    text[n++] = '.';
+    int exponent = 0;
+    if (v == 0.0) {
+        n = 0;
+        text[n++] = '0';
+        text[n++] = '.';
+        for (int k = 0; k < d; ++k) text[n++] = '0';
+    } else {
+        // d significant digits D1.D2...Dd e X, that is 0.D1D2...Dd x 10^(X+1).
+        char sci[64];
+        const auto r = std::to_chars(sci, sci + sizeof sci, std::fabs(v), std::chars_format::scientific, d - 1);
+        const std::string_view s(sci, static_cast<std::size_t>(r.ptr - sci));
+        const std::size_t e = s.find('e');
+        for (std::size_t k = 0; k < e; ++k)
+            if (s[k] != '.') text[n++] = s[k];
+        int x = 0;
+        std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), x);
+        exponent = x + 1;
+    }
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude <= 99) text[n++] = 'E';
+    text[n++] = exponent < 0 ? '-' : '+';
+    char digits[8];
+    const auto r = std::to_chars(digits, digits + sizeof digits, magnitude);
+    const int count = static_cast<int>(r.ptr - digits);
+    for (int k = count; k < (magnitude <= 99 ? 2 : 3); ++k) text[n++] = '0';
+    std::memcpy(text + n, digits, static_cast<std::size_t>(count));
+    n += count;
+    return right_align(out, text, n, w);
+}
+
+// ---------------------------------------------------------------------
+// Record layouts
+
+namespace {
+
+constexpr int line_capacity = 1 << 16;
+
+// Writes the lines of one record: tracks the write position on the line in
+// progress and pads with blanks only when something follows a move.
+class RecordWriter {
+public:
+    RecordWriter(int unit, std::span<const RecordItem> items) : unit_(unit), items_(items) {}
+
+    void run(std::string_view layout) {
+        layout_ = layout;
+        std::size_t p = 0;
+        interpret(p, false);
+        end_line();
+    }
+
+private:
+    int unit_;
+    std::span<const RecordItem> items_;
+    std::size_t next_item_ = 0;
+    std::string_view layout_;
+    bool stopped_ = false;
+    int pos_ = 0;
+    int len_ = 0;
+    char line_[line_capacity];
+
+    [[noreturn]] void bad_layout(std::size_t p) {
+        std::fprintf(stderr, "pileaxial: bad record layout at %zu: %.*s\n", p, static_cast<int>(layout_.size()),
+                     layout_.data());
+        std::abort();
+    }
+
+    char* place(int width) {
+        if (pos_ + width > line_capacity) bad_layout(0);
+        if (pos_ > len_) std::memset(line_ + len_, ' ', static_cast<std::size_t>(pos_ - len_));
+        char* at = line_ + pos_;
+        pos_ += width;
+        len_ = pos_;
+        return at;
+    }
+
+    void end_line() {
+        if (unit_ == unit_console) {
+            std::fwrite(line_, 1, static_cast<std::size_t>(len_), stdout);
+            std::fputs("\r\n", stdout);
+            std::fflush(stdout);
+        } else {
+            std::FILE* fp = unit_slot(unit_).fp;
+            if (fp == nullptr) fatal_failure(failure_write, unit_);
+            if (std::fwrite(line_, 1, static_cast<std::size_t>(len_), fp) != static_cast<std::size_t>(len_) ||
+                std::fputs("\r\n", fp) == EOF)
+                fatal_failure(failure_write, unit_);
+        }
+        pos_ = 0;
+        len_ = 0;
+    }
+
+    void skip_spaces(std::size_t& p) const {
+        while (p < layout_.size() && layout_[p] == ' ') ++p;
+    }
+
+    int number(std::size_t& p) {
+        if (p >= layout_.size() || !is_digit(layout_[p])) bad_layout(p);
+        int v = 0;
+        while (p < layout_.size() && is_digit(layout_[p])) v = v * 10 + (layout_[p++] - '0');
+        return v;
+    }
+
+    const RecordItem* take_item() {
+        if (next_item_ >= items_.size()) {
+            stopped_ = true;
+            return nullptr;
+        }
+        return &items_[next_item_++];
+    }
+
+    static double real_of(const RecordItem& it) { return it.kind == RecordItem::real ? it.d : static_cast<double>(it.i); }
+
+    // Interprets elements from p until the end of the layout or, inside a
+    // group, its closing parenthesis (p is left after it).
+    void interpret(std::size_t& p, bool in_group) {
+        while (!stopped_) {
+            skip_spaces(p);
+            if (p >= layout_.size()) {
+                if (in_group) bad_layout(p);
+                return;
+            }
+            const char c = layout_[p];
+            if (c == ')') {
+                if (!in_group) bad_layout(p);
+                ++p;
+                return;
+            }
+            if (c == ',') {
+                ++p;
+                continue;
+            }
+            if (c == '/') {
+                ++p;
+                end_line();
+                continue;
+            }
+            int count = 1;
+            if (is_digit(c)) {
+                count = number(p);
+                skip_spaces(p);
+                if (p + 1 < layout_.size() && layout_[p] == 'x' && (layout_[p + 1] == ' ' || layout_[p + 1] == '(')) {
+                    ++p;
+                    skip_spaces(p);
+                    if (p >= layout_.size() || layout_[p] != '(') bad_layout(p);
+                    const std::size_t group = p + 1;
+                    std::size_t after = group;
+                    if (count == 0) {
+                        // Find the end of a group that is repeated no times.
+                        int depth = 1;
+                        bool quoted = false;
+                        for (after = group; after < layout_.size() && depth > 0; ++after) {
+                            if (layout_[after] == '"') quoted = !quoted;
+                            if (!quoted && layout_[after] == '(') ++depth;
+                            if (!quoted && layout_[after] == ')') --depth;
+                        }
+                    }
+                    for (int r = 0; r < count && !stopped_; ++r) {
+                        after = group;
+                        interpret(after, true);
+                    }
+                    p = after;
+                    continue;
+                }
+            }
+            const std::size_t element = p;
+            for (int r = 0; r < count && !stopped_; ++r) {
+                p = element;
+                one_element(p);
+            }
+            if (count == 0) skip_element(p);
+        }
+    }
+
+    void skip_element(std::size_t& p) {
+        if (p < layout_.size() && layout_[p] == '"') {
+            p = layout_.find('"', p + 1);
+            if (p == std::string_view::npos) bad_layout(layout_.size());
+            ++p;
+            return;
+        }
+        while (p < layout_.size() && layout_[p] != ',' && layout_[p] != '/' && layout_[p] != ')') ++p;
+    }
+
+    void one_element(std::size_t& p) {
+        const char c = layout_[p];
+        if (c == '"') {
+            const std::size_t close = layout_.find('"', p + 1);
+            if (close == std::string_view::npos) bad_layout(p);
+            const int n = static_cast<int>(close - p - 1);
+            std::memcpy(place(n), layout_.data() + p + 1, static_cast<std::size_t>(n));
+            p = close + 1;
+            return;
+        }
+        if (layout_.substr(p, 4) == "skip") {
+            p += 4;
+            skip_spaces(p);
+            pos_ += number(p);
+            return;
+        }
+        ++p;
+        switch (c) {
+            case 'A': {
+                const bool sized = p < layout_.size() && is_digit(layout_[p]);
+                const int w = sized ? number(p) : -1;
+                const RecordItem* it = take_item();
+                if (it == nullptr) return;
+                std::string_view t = it->kind == RecordItem::text ? it->t : std::string_view();
+                if (!sized) {
+                    std::memcpy(place(static_cast<int>(t.size())), t.data(), t.size());
+                } else if (static_cast<int>(t.size()) >= w) {
+                    std::memcpy(place(w), t.data(), static_cast<std::size_t>(w));
+                } else {
+                    char* at = place(w);
+                    const int pad = w - static_cast<int>(t.size());
+                    std::memset(at, ' ', static_cast<std::size_t>(pad));
+                    std::memcpy(at + pad, t.data(), t.size());
+                }
+                return;
+            }
+            case 'I': {
+                const int w = number(p);
+                int m = 0;
+                if (p < layout_.size() && layout_[p] == '.') {
+                    ++p;
+                    m = number(p);
+                }
+                const RecordItem* it = take_item();
+                if (it == nullptr) return;
+                const std::int64_t v = it->kind == RecordItem::integer ? it->i : static_cast<std::int64_t>(it->d);
+                format_integer(place(w), v, w, m);
+                return;
+            }
+            case 'F':
+            case 'E': {
+                const int w = number(p);
+                if (p >= layout_.size() || layout_[p] != '.') bad_layout(p);
+                ++p;
+                const int d = number(p);
+                const RecordItem* it = take_item();
+                if (it == nullptr) return;
+                if (c == 'F')
+                    format_fixed(place(w), real_of(*it), w, d);
+                else
+                    format_exponent(place(w), real_of(*it), w, d);
+                return;
+            }
+            default:
+                bad_layout(p - 1);
+        }
+    }
+};
+
+}  // namespace
+
+void write_record(int unit, std::string_view layout, std::initializer_list<RecordItem> items) {
+    write_record(unit, layout, std::span<const RecordItem>(items.begin(), items.size()));
+}
+
+void write_record(int unit, std::string_view layout, std::span<const RecordItem> items) {
+    RecordWriter writer(unit, items);
+    writer.run(layout);
+}
+
+void write_free_form_integers(int unit, std::initializer_list<std::int64_t> values) {
+    write_free_form_integers(unit, std::span<const std::int64_t>(values.begin(), values.size()));
+}
+
+void write_free_form_integers(int unit, std::span<const std::int64_t> values) {
+    RecordItem items[64] = {
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    };
+    const std::size_t n = values.size() < 64 ? values.size() : 64;
+    for (std::size_t k = 0; k < n; ++k) items[k] = RecordItem(static_cast<long long>(values[k]));
+    write_record(unit, "64 I12", std::span<const RecordItem>(items, n));
+}
+
+}  // namespace pileaxial
