@@ -1,0 +1,16 @@
+#include "capacity/capacity.h"
+
+namespace pileaxial {
+
+void capacity_step(AnalysisState&) {}
+void compute_fhwa_friction(AnalysisState&) {}
+void compute_usace_friction(AnalysisState&) {}
+void compute_lambda_friction(AnalysisState&) {}
+void compute_api_friction(AnalysisState&) {}
+void compute_ngi_friction(AnalysisState&) {}
+void compute_icp_friction(AnalysisState&) {}
+void compute_fugro_friction(AnalysisState&) {}
+void compute_uwa_friction(AnalysisState&) {}
+void user_load_transfer(AnalysisState&) {}
+
+}  // namespace pileaxial

@@ -1,0 +1,7 @@
+#include "report/header.h"
+
+namespace pileaxial {
+
+void write_report_header(AnalysisState&) {}
+
+}  // namespace pileaxial
