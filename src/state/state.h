@@ -213,6 +213,7 @@ struct AnalysisState {
     Grid grid_lambda_total_capacity;
     Grid grid_user_total_capacity;
     Grid grid_total_capacity;
+    Grid grid_unfactored_tip_resistance;  // tip handed over, kept before its LRFD bearing factor
 
     // Per-method tables.
     Table<int, grid_point_limit, method_columns> plug_flag;                      // (j, method code)
