@@ -9,6 +9,10 @@ namespace pileaxial {
 // under tension, for the method in s.method_code.
 void capacity_step(AnalysisState& s);
 
+// Unit end bearing at the top and bottom of every segment for the method in
+// s.method_code, into segment_unit_bearing; the first step of capacity_step.
+void unit_end_bearing(AnalysisState& s);
+
 // Skin friction of each method (cumulative along the grid, with and
 // without LRFD factors).
 void compute_fhwa_friction(AnalysisState& s);

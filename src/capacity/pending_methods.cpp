@@ -2,11 +2,9 @@
 
 namespace pileaxial {
 
-void capacity_step(AnalysisState&) {}
 void compute_fhwa_friction(AnalysisState&) {}
 void compute_usace_friction(AnalysisState&) {}
 void compute_lambda_friction(AnalysisState&) {}
-void compute_api_friction(AnalysisState&) {}
 void compute_ngi_friction(AnalysisState&) {}
 void compute_icp_friction(AnalysisState&) {}
 void compute_fugro_friction(AnalysisState&) {}
