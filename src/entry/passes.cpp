@@ -39,12 +39,7 @@ void write_table_if_flagged(AnalysisState& s, int order) {
 void run_user_method(AnalysisState& s) {
     user_load_transfer(s);
     if (s.loading_type == 1) run_capacity_step(s, code_user);
-    const bool handed_over = s.load_transfer_method == order_user;
-    for (int j = 1; j <= s.grid_point_count; ++j) {
-        if (handed_over) s.grid_unfactored_tip_resistance(j) = s.grid_user_tip_resistance(j);
-        s.grid_user_tip_resistance(j) = s.grid_user_tip_resistance(j) * lrfd_bearing_factor(s, j);
-        s.grid_user_total_capacity(j) = s.grid_user_tip_resistance(j) + s.grid_user_cumulative_friction(j);
-    }
+    post_process_user_method(s);
     if (s.method_flags(order_user) == 1) {
         rebuild_grid_depths(s);
         write_capacity_table(s, order_user);
@@ -126,6 +121,15 @@ int count_method_tables(const AnalysisState& s) {
 
 void rebuild_grid_depths(AnalysisState& s) {
     for (int j = 1; j <= s.grid_point_count; ++j) s.grid_depth(j) = (j - 1) * s.length_increment;
+}
+
+void post_process_user_method(AnalysisState& s) {
+    const bool handed_over = s.load_transfer_method == order_user;
+    for (int j = 1; j <= s.grid_point_count; ++j) {
+        if (handed_over) s.grid_unfactored_tip_resistance(j) = s.grid_user_tip_resistance(j);
+        s.grid_user_tip_resistance(j) = s.grid_user_tip_resistance(j) * lrfd_bearing_factor(s, j);
+        s.grid_user_total_capacity(j) = s.grid_user_tip_resistance(j) + s.grid_user_cumulative_friction(j);
+    }
 }
 
 void post_process_pass_one(AnalysisState& s) {

@@ -33,6 +33,10 @@ int count_method_tables(const AnalysisState& s);
 // grid_depth(j) := (j - 1) x length_increment, the length along the pile.
 void rebuild_grid_depths(AnalysisState& s);
 
+// LRFD bearing factors on the user-specified method's tip (or self weight)
+// and its totals; keeps its tip when it is the method handed over.
+void post_process_user_method(AnalysisState& s);
+
 // LRFD bearing factors on the FHWA, USACE and Revised Lambda tips and their
 // totals; keeps the factored Revised Lambda tip for the hand-over.
 void post_process_pass_one(AnalysisState& s);

@@ -1,0 +1,522 @@
+// The computation passes: table counts, the plot header record, the LRFD
+// bearing factors on the tips, the totals and the hand-over to the
+// load-settlement analysis, then whole passes over a small sand profile.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "entry/passes.h"
+#include "profile/profile.h"
+#include "support/temp_dir.h"
+#include "textio/textio.h"
+
+namespace pileaxial {
+namespace {
+
+using testing_support::read_file;
+using testing_support::TempDir;
+using Lines = std::vector<std::string>;
+
+Lines split_lines(const std::string& text) {
+    Lines lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+AnalysisState& fresh_state() {
+    AnalysisState& s = analysis_state();
+    reset_analysis_state(s);
+    return s;
+}
+
+void set_flags(AnalysisState& s, std::vector<int> flags) {
+    for (int k = 1; k <= 9; ++k) s.method_flags(k) = flags[static_cast<std::size_t>(k - 1)];
+}
+
+// ---------------------------------------------------------------- table count
+
+struct TableCountCase {
+    std::vector<int> flags;
+    int soil_test_data_flag;
+    double user_friction;  // of segment 2
+    double user_bearing;   // of segment 3
+    int expected;
+};
+
+TEST(MethodTableCount, CountsTheTablesThatTheRunWrites) {
+    const TableCountCase cases[] = {
+        {{1, 1, 0, 1, 1, 0, 0, 0, 0}, 0, 0.4, 0.0, 4},  // FHWA, USACE, API RP-2A, GENERAL
+        {{1, 1, 0, 1, 1, 0, 0, 0, 0}, 0, 0.0, 2.5, 4},  // a user unit bearing alone is user data
+        {{1, 1, 0, 1, 1, 0, 0, 0, 0}, 0, 0.0, 0.0, 3},  // no user values: GENERAL does not run
+        {{1, 1, 0, 1, 1, 0, 0, 0, 0}, 0, -0.1, 0.0, 4},
+        {{0, 0, 0, 0, 0, 1, 1, 1, 1}, 1, 0.0, 0.0, 4},
+        {{0, 0, 0, 0, 0, 1, 1, 1, 1}, 2, 0.0, 0.0, 0},  // the CPT-based methods need flag 1 exactly
+        {{0, 0, 0, 0, 0, 1, 1, 1, 1}, 0, 0.0, 0.0, 0},
+        {{1, 1, 1, 1, 1, 1, 1, 1, 1}, 1, 1.0, 0.0, 9},
+        {{2, 2, 2, 2, 2, 2, 2, 2, 2}, 1, 1.0, 0.0, 0},  // only 1 selects a table
+        {{0, 1, 0, 0, 0, 0, 1, 0, 0}, 1, 0.0, 0.0, 2},
+    };
+    for (const TableCountCase& c : cases) {
+        AnalysisState& s = fresh_state();
+        s.segment_count = 3;
+        set_flags(s, c.flags);
+        s.soil_test_data_flag = c.soil_test_data_flag;
+        s.segment_user_unit_friction(2) = c.user_friction;
+        s.segment_user_unit_bearing(3) = c.user_bearing;
+        EXPECT_EQ(count_method_tables(s), c.expected)
+            << "flags " << testing::PrintToString(c.flags) << ", soil test data " << c.soil_test_data_flag;
+    }
+}
+
+TEST(MethodTableCount, UserValuesBelowTheLastSegmentAreNotUserData) {
+    AnalysisState& s = fresh_state();
+    s.segment_count = 3;
+    s.segment_user_unit_friction(4) = 1.0;
+    s.segment_user_unit_bearing(4) = 1.0;
+    EXPECT_FALSE(user_data_present(s));
+    s.segment_user_unit_bearing(1) = 1e-300;
+    EXPECT_TRUE(user_data_present(s));
+}
+
+// ---------------------------------------------------------------- plot header
+
+TEST(PlotHeaderRecord, FourCountsInTwelveColumnsEach) {
+    AnalysisState& s = fresh_state();
+    s.method_table_count = 4;
+    s.node_count = 12;
+    s.unit_system = 1;
+    s.load_transfer_method = 4;
+    TempDir dir;
+    open_text_file(unit_plot, "plot.txt");
+    write_plot_header_record(s);
+    close_text_file(unit_plot);
+    EXPECT_EQ(read_file("plot.txt"), "           4          12           1           4\r\n");
+}
+
+// ---------------------------------------------------------------- LRFD factors and totals
+
+// Two segments and three grid points: the grid point at the tip lies below
+// the last segment and takes its bearing factor; the element below the
+// last segment is never read.
+void two_segments_three_points(AnalysisState& s) {
+    s.segment_count = 2;
+    s.grid_point_count = 3;
+    s.segment_lrfd_bearing(1) = 0.5;
+    s.segment_lrfd_bearing(2) = 0.25;
+    s.segment_lrfd_bearing(3) = 7.0;
+}
+
+TEST(LrfdBearingFactor, GridIndexReadsItsSegmentOrTheLastOne) {
+    AnalysisState& s = fresh_state();
+    two_segments_three_points(s);
+    EXPECT_EQ(lrfd_bearing_factor(s, 1), 0.5);
+    EXPECT_EQ(lrfd_bearing_factor(s, 2), 0.25);
+    EXPECT_EQ(lrfd_bearing_factor(s, 3), 0.25);
+}
+
+TEST(PostProcessing, PassOneFactorsTheThreeTipsAndFormsTheTotals) {
+    AnalysisState& s = fresh_state();
+    two_segments_three_points(s);
+    for (int j = 1; j <= 3; ++j) {
+        s.grid_fhwa_tip_resistance(j) = 10.0 * j;
+        s.grid_usace_tip_resistance(j) = 20.0 * j;
+        s.grid_tip_resistance(j) = 40.0 * j;
+        s.grid_fhwa_cumulative_friction(j) = 1.0 * j;
+        s.grid_cumulative_friction(j) = 2.0 * j;
+        s.grid_lambda_cumulative_friction(j) = 3.0 * j;
+    }
+    post_process_pass_one(s);
+    const double factor[] = {0.5, 0.25, 0.25};
+    for (int j = 1; j <= 3; ++j) {
+        const double f = factor[j - 1];
+        EXPECT_EQ(s.grid_fhwa_tip_resistance(j), 10.0 * j * f) << j;
+        EXPECT_EQ(s.grid_usace_tip_resistance(j), 20.0 * j * f) << j;
+        EXPECT_EQ(s.grid_tip_resistance(j), 40.0 * j * f) << j;
+        EXPECT_EQ(s.grid_saved_tip_resistance(j), 40.0 * j * f) << j;
+        EXPECT_EQ(s.grid_fhwa_total_capacity(j), 1.0 * j + 10.0 * j * f) << j;
+        EXPECT_EQ(s.grid_usace_total_capacity(j), 2.0 * j + 20.0 * j * f) << j;
+        EXPECT_EQ(s.grid_lambda_total_capacity(j), 3.0 * j + 40.0 * j * f) << j;
+    }
+    // Grid point 3: the last segment's 0.25, not the 7.0 below it.
+    EXPECT_EQ(s.grid_fhwa_tip_resistance(3), 7.5);
+}
+
+TEST(PostProcessing, PassTwoKeepsTheTipOfTheMethodHandedOverOnly) {
+    for (int chosen : {4, 3, 7}) {
+        AnalysisState& s = fresh_state();
+        two_segments_three_points(s);
+        s.load_transfer_method = chosen;
+        for (int j = 1; j <= 3; ++j) {
+            s.grid_tip_resistance(j) = 8.0 * j;
+            s.grid_cumulative_friction(j) = 100.0 * j;
+            s.grid_user_tip_resistance(j) = -1.0;
+        }
+        post_process_pass_two(s, order_api);
+        EXPECT_EQ(s.grid_tip_resistance(1), 4.0);
+        EXPECT_EQ(s.grid_tip_resistance(2), 4.0);
+        EXPECT_EQ(s.grid_tip_resistance(3), 6.0);
+        EXPECT_EQ(s.grid_total_capacity(1), 104.0);
+        EXPECT_EQ(s.grid_total_capacity(3), 306.0);
+        EXPECT_EQ(s.grid_user_tip_resistance(3), chosen == order_api ? 6.0 : -1.0) << chosen;
+    }
+}
+
+TEST(PostProcessing, UserMethodFactorsItsTipAndFormsItsTotal) {
+    AnalysisState& s = fresh_state();
+    two_segments_three_points(s);
+    for (int j = 1; j <= 3; ++j) {
+        s.grid_user_tip_resistance(j) = 12.0;
+        s.grid_user_cumulative_friction(j) = 1.5 * j;
+    }
+    post_process_user_method(s);
+    EXPECT_EQ(s.grid_user_tip_resistance(1), 6.0);
+    EXPECT_EQ(s.grid_user_tip_resistance(3), 3.0);
+    EXPECT_EQ(s.grid_user_total_capacity(1), 7.5);
+    EXPECT_EQ(s.grid_user_total_capacity(3), 7.5);
+}
+
+// ---------------------------------------------------------------- hand-over
+
+// Every source of the hand-over holds values of its own; the tips are
+// factored the way the passes factor them. Segment 2 has a bearing factor
+// of 0.
+struct HandOverFixture {
+    static constexpr int points = 4;
+    static double raw_tip(int source, int j) { return 1000.0 * source + 7.3 * j; }
+
+    static void fill(AnalysisState& s, int chosen, int soil_test_data_flag) {
+        s.segment_count = 3;
+        s.grid_point_count = points;
+        s.load_transfer_method = chosen;
+        s.soil_test_data_flag = soil_test_data_flag;
+        s.segment_lrfd_bearing(1) = 0.9;
+        s.segment_lrfd_bearing(2) = 0.0;
+        s.segment_lrfd_bearing(3) = 0.7;
+        for (int j = 1; j <= points; ++j) {
+            for (int k = 1; k <= 9; ++k) s.method_cumulative_friction(j, k) = 100.0 * k + j;
+            s.grid_user_cumulative_friction(j) = 50.0 + j;
+            s.grid_cumulative_friction(j) = -5.0;
+            // Pass 1: the user-specified method.
+            s.grid_user_tip_resistance(j) = raw_tip(5, j);
+        }
+        post_process_user_method(s);
+        // Pass 2 start: the tips of the first three capacity steps.
+        for (int j = 1; j <= points; ++j) {
+            s.grid_fhwa_tip_resistance(j) = raw_tip(1, j);
+            s.grid_usace_tip_resistance(j) = raw_tip(2, j);
+            s.grid_tip_resistance(j) = raw_tip(3, j);
+        }
+        post_process_pass_one(s);
+        // API RP-2A, then the CPT-based methods when they run.
+        const int last = soil_test_data_flag == 1 ? 9 : 4;
+        for (int order = 4; order <= last; ++order) {
+            if (order == 5) continue;
+            for (int j = 1; j <= points; ++j) s.grid_tip_resistance(j) = raw_tip(order, j);
+            post_process_pass_two(s, order);
+        }
+    }
+};
+
+TEST(HandOver, ChosenMethodsSkinFrictionAndTipWithoutItsBearingFactor) {
+    for (int chosen = 1; chosen <= 9; ++chosen) {
+        AnalysisState& s = fresh_state();
+        HandOverFixture::fill(s, chosen, 1);
+        hand_over_to_load_settlement(s);
+        for (int j = 1; j <= HandOverFixture::points; ++j) {
+            const double skin = chosen == 5 ? 50.0 + j : 100.0 * chosen + j;
+            EXPECT_EQ(s.grid_cumulative_friction(j), skin) << "method " << chosen << ", point " << j;
+            // Divided back by a factor of 0.9 or 0.7 the tip may be one
+            // rounding off; with the factor 0 it is the tip kept before.
+            if (j == 2) {
+                EXPECT_EQ(s.grid_tip_resistance(j), HandOverFixture::raw_tip(chosen, j)) << "method " << chosen;
+            } else {
+                EXPECT_DOUBLE_EQ(s.grid_tip_resistance(j), HandOverFixture::raw_tip(chosen, j))
+                    << "method " << chosen << ", point " << j;
+            }
+        }
+    }
+}
+
+TEST(HandOver, NothingComputedHandsOverZeros) {
+    struct Case {
+        int chosen;
+        int soil_test_data_flag;
+    };
+    // CPT-based methods that did not run, and methods outside 1 to 9.
+    const Case cases[] = {{6, 0}, {7, 2}, {8, 0}, {9, 2}, {0, 1}, {10, 1}, {-3, 0}};
+    for (const Case& c : cases) {
+        AnalysisState& s = fresh_state();
+        HandOverFixture::fill(s, c.chosen, c.soil_test_data_flag);
+        hand_over_to_load_settlement(s);
+        for (int j = 1; j <= HandOverFixture::points; ++j) {
+            EXPECT_EQ(s.grid_cumulative_friction(j), 0.0) << c.chosen;
+            EXPECT_EQ(s.grid_tip_resistance(j), 0.0) << c.chosen;
+            EXPECT_FALSE(std::isnan(s.grid_tip_resistance(j)));
+        }
+    }
+}
+
+TEST(HandOver, UserMethodThatDidNotRunHandsOverZeros) {
+    AnalysisState& s = fresh_state();
+    s.segment_count = 2;
+    s.grid_point_count = 3;
+    s.load_transfer_method = 5;
+    s.segment_lrfd_bearing(1) = 0.0;
+    s.segment_lrfd_bearing(2) = 1.0;
+    for (int j = 1; j <= 3; ++j) s.grid_tip_resistance(j) = 9.0;
+    hand_over_to_load_settlement(s);
+    for (int j = 1; j <= 3; ++j) {
+        EXPECT_EQ(s.grid_cumulative_friction(j), 0.0);
+        EXPECT_EQ(s.grid_tip_resistance(j), 0.0);
+    }
+}
+
+
+// ---------------------------------------------------------------- whole passes
+
+// A steel pipe pile, 12 in outside and 11 in inside diameter, open-ended,
+// driven 20 ft into uniform sand (friction angle 32 degrees, 60 pcf,
+// N = 20), with a row every 5 ft; the state as the input reader and the
+// echo leave it.
+void sand_pile(AnalysisState& s) {
+    s.unit_system = 1;
+    set_unit_labels(s);
+    s.output_step = 5;
+    s.outside_diameter = 12.0;
+    s.circular_inside_diameter = 11.0;
+    s.inside_diameter = 11.0;
+    s.pile_length = 20.0;
+    s.end_section_length = f32(20.0 - f32(1e-7));
+    s.section_area = 18.06415;
+    s.input_section_area = 0.0;
+    s.elastic_modulus = 29.0e6;
+    s.batter_angle = 0.0;
+    s.batter_cosine = 1.0;
+    s.length_increment = 1.0;
+    s.pile_type = 1;
+    s.load_transfer_method = 4;
+    s.soil_test_data_flag = 1;
+    s.reduced_friction_flag = 1;
+    set_flags(s, {1, 1, 1, 1, 1, 1, 1, 1, 1});
+    s.soil_profile_depth = 30.0;
+    s.soil_point_count = 2;
+    for (int j = 1; j <= 2; ++j) {
+        s.soil_point_depth(j) = j == 1 ? 0.0 : 30.0;
+        s.soil_point_type(j) = 1.0;
+        s.soil_point_earth_pressure(j) = 0.8;
+        s.soil_point_unit_weight(j) = 60.0;
+        s.soil_point_friction_angle(j) = 32.0;
+        s.soil_point_max_unit_friction(j) = unlimited_value;
+        s.soil_point_max_unit_bearing(j) = unlimited_value;
+        s.soil_point_blow_count(j) = 20.0;
+        s.soil_point_lrfd_friction(j) = 1.0;
+        s.soil_point_lrfd_bearing(j) = 1.0;
+    }
+    s.loading_type = 2;
+    s.tension_factor = 1.0;
+    s.water_table_depth = water_table_sentinel;
+}
+
+void give_user_values(AnalysisState& s) {
+    for (int j = 1; j <= 2; ++j) {
+        s.soil_point_user_unit_friction(j) = 500.0;
+        s.soil_point_user_unit_bearing(j) = 40000.0;
+    }
+}
+
+struct RunFiles {
+    Lines report;
+    Lines plot;
+};
+
+RunFiles run_passes(AnalysisState& s) {
+    TempDir dir;
+    open_text_file(unit_report, "report.txt");
+    open_text_file(unit_plot, "plot.txt");
+    EXPECT_TRUE(build_segments(s));
+    run_computation_passes(s);
+    close_text_file(unit_report);
+    close_text_file(unit_plot);
+    return {split_lines(read_file("report.txt")), split_lines(read_file("plot.txt"))};
+}
+
+const char* const table_titles[9] = {
+    "*  FED. HWY. METHOD  *",
+    "* ARMY CORPS METHOD  *",
+    "*  LAMBDA 2 METHOD   *",
+    "*  API RP-2A (2010)  *",
+    "* GENERAL METHOD *",
+    "*  NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD  *",
+    "*  IMPERIAL COLLEGE (MTD) METHOD  *",
+    "*    FUGRO 2004 (FUGRO) METHOD    *",
+    "*  UNIV. OF WESTERN AUSTRALIA (UWA) METHOD  *",
+};
+
+// Numbers in method order of the tables in the report, in their order.
+std::vector<int> tables_in_report(const Lines& report) {
+    std::vector<int> found;
+    for (const std::string& line : report) {
+        for (int k = 1; k <= 9; ++k) {
+            const std::string& title = table_titles[k - 1];
+            if (line.size() >= title.size() && line.compare(line.size() - title.size(), title.size(), title) == 0 &&
+                line.find_first_not_of(' ') == line.size() - title.size()) {
+                found.push_back(k);
+            }
+        }
+    }
+    return found;
+}
+
+// Lines of the report that belong to the table with the given title: its
+// rows, which follow the unit line ten lines below the first box line.
+Lines table_rows(const Lines& report, int member, int rows) {
+    for (std::size_t i = 0; i < report.size(); ++i) {
+        if (report[i].find(table_titles[member - 1]) != std::string::npos &&
+            i + 6 + static_cast<std::size_t>(rows) <= report.size()) {
+            return Lines(report.begin() + static_cast<long>(i) + 6, report.begin() + static_cast<long>(i) + 6 + rows);
+        }
+    }
+    return {};
+}
+
+double field(const std::string& line, std::size_t first_column, std::size_t width) {
+    return std::strtod(line.substr(first_column - 1, width).c_str(), nullptr);
+}
+
+TEST(ComputationPasses, TablesInTheirOrderAndTheirRowsInThePlotFile) {
+    AnalysisState& s = fresh_state();
+    sand_pile(s);
+    give_user_values(s);
+    const RunFiles f = run_passes(s);
+    EXPECT_EQ(s.analysis_pass, 2);
+    EXPECT_EQ(s.node_count, 5);
+    EXPECT_EQ(s.method_table_count, 9);
+    EXPECT_EQ(tables_in_report(f.report), (std::vector<int>{5, 1, 2, 3, 4, 6, 7, 8, 9}));
+    ASSERT_GE(f.plot.size(), 46u);
+    EXPECT_EQ(f.plot[0], "           9           5           1           4");
+    const char* const lengths[5] = {"     0.00", "     5.00", "    10.00", "    15.00", "    20.00"};
+    for (int t = 0; t < 9; ++t) {
+        for (int r = 0; r < 5; ++r) {
+            const std::string& row = f.plot[static_cast<std::size_t>(1 + 5 * t + r)];
+            EXPECT_EQ(row.size(), 51u) << "table " << t + 1 << ", row " << r + 1;
+            EXPECT_EQ(row.substr(0, 9), lengths[r]) << "table " << t + 1 << ", row " << r + 1;
+        }
+    }
+}
+
+TEST(ComputationPasses, FlagsChooseTablesNotComputations) {
+    AnalysisState& s = fresh_state();
+    sand_pile(s);
+    give_user_values(s);
+    set_flags(s, {1, 0, 2, 0, 0, 2, 0, 1, 0});
+    s.load_transfer_method = 4;
+    const RunFiles f = run_passes(s);
+    EXPECT_EQ(tables_in_report(f.report), (std::vector<int>{1, 8}));
+    ASSERT_GE(f.plot.size(), 11u);
+    EXPECT_EQ(f.plot[0], "           2           5           1           4");
+    // API RP-2A ran although its table was not written.
+    EXPECT_GT(s.method_cumulative_friction(s.grid_point_count, order_api), 0.0);
+}
+
+TEST(ComputationPasses, CptBasedMethodsOnlyWithSoilTestDataFlagOne) {
+    AnalysisState& s = fresh_state();
+    sand_pile(s);
+    s.soil_test_data_flag = 2;
+    const RunFiles f = run_passes(s);
+    EXPECT_EQ(tables_in_report(f.report), (std::vector<int>{1, 2, 3, 4}));
+    ASSERT_FALSE(f.plot.empty());
+    EXPECT_EQ(f.plot[0], "           4           5           1           4");
+}
+
+TEST(ComputationPasses, NodeCountFromTheGridOfThePass) {
+    struct Case {
+        double pile_length;
+        int nodes;
+    };
+    // 51 grid points by 5: rows 1 .. 51; 52 grid points: and 52.
+    for (const Case c : {Case{50.0, 11}, Case{51.0, 12}}) {
+        AnalysisState& s = fresh_state();
+        sand_pile(s);
+        s.pile_length = c.pile_length;
+        s.soil_profile_depth = 60.0;
+        s.soil_point_depth(2) = 60.0;
+        set_flags(s, {0, 0, 0, 1, 0, 0, 0, 0, 0});
+        const RunFiles f = run_passes(s);
+        EXPECT_EQ(s.node_count, c.nodes);
+        ASSERT_GE(f.plot.size(), static_cast<std::size_t>(1 + c.nodes));
+        EXPECT_EQ(f.plot[0].substr(12, 12), std::string(10, ' ') + std::to_string(c.nodes));
+        EXPECT_EQ(f.plot[static_cast<std::size_t>(c.nodes)].substr(0, 9), c.nodes == 11 ? "    50.00" : "    51.00");
+        EXPECT_EQ(f.plot[static_cast<std::size_t>(c.nodes - 1)].substr(0, 9), c.nodes == 11 ? "    45.00" : "    50.00");
+    }
+}
+
+// On a battered pile every table, the GENERAL one included, shows the
+// length along the pile, (j - 1) x DZ, and the depth below it.
+TEST(ComputationPasses, BatteredPileTablesShowLengthAlongThePile) {
+    AnalysisState& s = fresh_state();
+    sand_pile(s);
+    give_user_values(s);
+    s.batter_angle = 0.1;
+    s.batter_cosine = std::cos(0.1);
+    const RunFiles f = run_passes(s);
+    const char* const columns[5] = {
+        "              0.00         0.00",
+        "              5.00         4.98",
+        "             10.00         9.95",
+        "             15.00        14.93",
+        "             20.00        19.90",
+    };
+    for (int member = 1; member <= 9; ++member) {
+        const Lines rows = table_rows(f.report, member, 5);
+        ASSERT_EQ(rows.size(), 5u) << member;
+        for (int r = 0; r < 5; ++r) EXPECT_EQ(rows[static_cast<std::size_t>(r)].substr(0, 31), columns[r]) << member;
+    }
+}
+
+// LRFD bearing factors of 0.9: every table prints 0.9 times the tip of the
+// run with factors 1, and the load-settlement analysis receives the same tip
+// in both runs.
+TEST(ComputationPasses, BearingFactorOnTheTabledTipsNotOnTheHandOver) {
+    RunFiles files[2];
+    Grid handed_tip[2];
+    Grid handed_skin[2];
+    const double factors[2] = {1.0, 0.9};
+    for (int run = 0; run < 2; ++run) {
+        AnalysisState& s = fresh_state();
+        sand_pile(s);
+        give_user_values(s);
+        for (int j = 1; j <= 2; ++j) s.soil_point_lrfd_bearing(j) = factors[run];
+        files[run] = run_passes(s);
+        handed_tip[run] = s.grid_tip_resistance;
+        handed_skin[run] = s.grid_cumulative_friction;
+    }
+    ASSERT_EQ(files[0].plot.size(), files[1].plot.size());
+    ASSERT_GE(files[0].plot.size(), 46u);
+    for (std::size_t i = 1; i <= 45; ++i) {
+        const double skin1 = field(files[0].plot[i], 10, 10);
+        const double tip1 = field(files[0].plot[i], 20, 10);
+        const double skin2 = field(files[1].plot[i], 10, 10);
+        const double tip2 = field(files[1].plot[i], 20, 10);
+        const double total2 = field(files[1].plot[i], 30, 11);
+        EXPECT_EQ(skin1, skin2) << files[1].plot[i];
+        EXPECT_NEAR(tip2, 0.9 * tip1, 0.051 + 0.045) << files[1].plot[i];
+        EXPECT_NEAR(total2, skin2 + tip2, 0.151) << files[1].plot[i];
+    }
+    for (std::size_t i = 46; i < files[0].plot.size(); ++i) EXPECT_EQ(files[0].plot[i], files[1].plot[i]) << i;
+    for (int j = 1; j <= 21; ++j) {
+        EXPECT_DOUBLE_EQ(handed_tip[1](j), handed_tip[0](j)) << j;
+        EXPECT_EQ(handed_skin[1](j), handed_skin[0](j)) << j;
+    }
+}
+
+}  // namespace
+}  // namespace pileaxial
