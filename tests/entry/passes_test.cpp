@@ -3,12 +3,15 @@
 // load-settlement analysis, then whole passes over a small sand profile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "entry/passes.h"
+#include "entry/run.h"
 #include "profile/profile.h"
 #include "support/temp_dir.h"
 #include "textio/textio.h"
@@ -516,6 +519,96 @@ TEST(ComputationPasses, BearingFactorOnTheTabledTipsNotOnTheHandOver) {
         EXPECT_DOUBLE_EQ(handed_tip[1](j), handed_tip[0](j)) << j;
         EXPECT_EQ(handed_skin[1](j), handed_skin[0](j)) << j;
     }
+}
+
+
+// Tension with user values: the capacity step with code 9 puts the self
+// weight in place of the user tip, and the GENERAL table shows it with its
+// bearing factor. Steel (0.49 kcf), 100 in2 of material, above the water
+// table: W = 0.49 x 100 / 144 x z, times 0.9.
+TEST(ComputationPasses, TensionGeneralTableShowsTheFactoredSelfWeight) {
+    AnalysisState& s = fresh_state();
+    sand_pile(s);
+    give_user_values(s);
+    s.loading_type = 1;
+    s.section_area = 100.0;
+    set_flags(s, {0, 0, 0, 0, 1, 0, 0, 0, 0});
+    for (int j = 1; j <= 2; ++j) s.soil_point_lrfd_bearing(j) = 0.9;
+    const RunFiles f = run_passes(s);
+    ASSERT_EQ(tables_in_report(f.report), (std::vector<int>{5}));
+    const Lines rows = table_rows(f.report, order_user, 5);
+    ASSERT_EQ(rows.size(), 5u);
+    const std::size_t title = static_cast<std::size_t>(
+        std::find(f.report.begin(), f.report.end(), std::string(29, ' ') + table_titles[4]) - f.report.begin());
+    ASSERT_LT(title + 3, f.report.size());
+    EXPECT_EQ(f.report[title + 3], std::string(10, ' ') + "   PILE       TOTAL SKIN       SELF      ULTIMATE");
+    const char* const self_weight[5] = {"     0.0", "     1.5", "     3.1", "     4.6", "     6.1"};
+    for (int r = 0; r < 5; ++r) {
+        EXPECT_EQ(rows[static_cast<std::size_t>(r)].substr(38, 8), self_weight[r]) << rows[static_cast<std::size_t>(r)];
+        EXPECT_EQ(f.plot[static_cast<std::size_t>(1 + r)].substr(21, 8), self_weight[r]);
+    }
+}
+
+// ---------------------------------------------------------------- example runs
+
+// Runs the example of the given folder in a fresh directory and gives back
+// its report and plot data file.
+RunFiles run_example(const char* folder, const char* report, const char* plot) {
+    TempDir dir;
+    const std::filesystem::path source = std::filesystem::path(PILEAXIAL_SOURCE_DIR) / "examples" / folder;
+    for (const auto& entry : std::filesystem::directory_iterator(source)) {
+        std::filesystem::copy_file(entry.path(), dir.path() / entry.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    EXPECT_EQ(run_analysis(analysis_state()), 0);
+    return {split_lines(read_file(report)), split_lines(read_file(plot))};
+}
+
+// 24 in open pipe, 70 ft embedded in sand over clay over sand, rows every
+// 5 ft. Worked by hand: at 5 ft the skin friction of the top sand
+// (K 0.8, delta 25 degrees) and the annulus plus plug friction as the tip
+// (5.5 kip, below the full-section 31.0); at 30 ft the clay alpha rule for
+// the skin and 9 cu over the full section, averaged 27 to 33 ft, as the tip.
+TEST(ExampleRuns, EnglishApiTableAtRowsWorkedByHand) {
+    const RunFiles f = run_example("english", "pile24.out", "pile24.plt");
+    EXPECT_EQ(tables_in_report(f.report), (std::vector<int>{4}));
+    const Lines rows = table_rows(f.report, order_api, 15);
+    ASSERT_EQ(rows.size(), 15u);
+    EXPECT_EQ(rows[1], "              5.00           3.1           5.5*         8.6");
+    EXPECT_EQ(rows[2].substr(0, 32), "             10.00          11.2");
+    EXPECT_EQ(rows[4].substr(0, 32), "             20.00          39.1");
+    EXPECT_EQ(rows[6], "             30.00          75.7          26.7        102.5");
+    EXPECT_EQ(rows[14].substr(0, 32), "             70.00         398.3");
+    ASSERT_GE(f.plot.size(), 16u);
+    EXPECT_EQ(f.plot[0], "           1          15           1           4");
+    EXPECT_EQ(f.plot[2], "     5.00       3.1       5.5        8.6      0.188");
+    EXPECT_EQ(f.plot[7], "    30.00      75.7      26.7      102.5      0.680");
+    EXPECT_EQ(f.plot[15].substr(0, 9), "    70.00");
+    EXPECT_EQ(f.plot[15].substr(42), "    2.000");
+}
+
+// 610 mm open pipe, 23 m embedded, DZ 0.5 m and a row every third grid
+// point: rows 0.00 to 22.50 m and the extra last row at 23.00 m. Worked by
+// hand: at 0 m the annulus tip 9 cu x 0.03515 m2 (plug governs); at 9 m
+// the full-section tip 9 cu averaged over 8.085 to 9.915 m (134.1 kN).
+TEST(ExampleRuns, SiApiTableAtRowsWorkedByHand) {
+    const RunFiles f = run_example("si", "pile610.out", "pile610.plt");
+    EXPECT_EQ(tables_in_report(f.report), (std::vector<int>{4}));
+    const Lines rows = table_rows(f.report, order_api, 17);
+    ASSERT_EQ(rows.size(), 17u);
+    EXPECT_EQ(rows[0], "              0.00           0.0           8.1*         8.1");
+    EXPECT_EQ(rows[1].substr(0, 32), "              1.50          31.4");
+    EXPECT_EQ(rows[2].substr(0, 32), "              3.00          74.1");
+    EXPECT_EQ(rows[6], "              9.00         367.6         134.1        501.6");
+    EXPECT_EQ(rows[8].substr(0, 32), "             12.00         583.8");
+    EXPECT_EQ(rows[16].substr(0, 32), "             23.00        1986.3");
+    ASSERT_GE(f.plot.size(), 18u);
+    EXPECT_EQ(f.plot[0], "           1          17           2           4");
+    EXPECT_EQ(f.plot[1], "     0.00       0.0       8.1        8.1      9.688");
+    EXPECT_EQ(f.plot[7], "     9.00     367.6     134.1      501.6     34.183");
+    EXPECT_EQ(f.plot[16].substr(0, 9), "    22.50");
+    EXPECT_EQ(f.plot[17].substr(0, 20), "    23.00    1986.3 ");
+    EXPECT_EQ(f.plot[17].substr(42), "   88.058");
 }
 
 }  // namespace
