@@ -4,9 +4,11 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -435,6 +437,42 @@ TEST(EntryPoint, ExamplesRunToTheirEnd) {
             }
         }
         EXPECT_EQ(outputs, 2);
+    }
+}
+
+// The host program that stands in for the front end.
+int run_host(const std::string& arguments) {
+    const fs::path host = fs::canonical("/proc/self/exe").parent_path() / "pileaxial";
+    const int status = std::system((host.string() + " " + arguments + " >host.out 2>host.err").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Host, RunsInTheGivenDirectoryAndExitsWithTheStatus) {
+    TempDir dir;
+    ASSERT_TRUE(fs::exists(fs::canonical("/proc/self/exe").parent_path() / "pileaxial"));
+    fs::create_directory("job");
+    fs::copy(fs::path(PILEAXIAL_SOURCE_DIR) / "examples" / "si", "job");
+    EXPECT_EQ(run_host("-C job"), 0);
+    EXPECT_TRUE(fs::exists("job/pile610.out"));
+    EXPECT_TRUE(fs::exists("job/pile610.plt"));
+
+    // A rejected run: the soil profile depth of the example cut short.
+    std::string input = read_file("job/pile610.inp");
+    const std::size_t at = input.find("30.0 0.03528");
+    ASSERT_NE(at, std::string::npos);
+    input.replace(at, 4, "20.0");
+    write_file("job/pile610.inp", input);
+    EXPECT_EQ(run_host("-C job"), 1);
+
+    // A fatal read failure ends the host with its number.
+    write_file("job/pile610.cpt", "");
+    EXPECT_EQ(run_host("-C job"), 24);
+
+    EXPECT_EQ(run_host("-C no-such-directory"), 2);
+    EXPECT_NE(read_file("host.err").find("no-such-directory"), std::string::npos);
+    for (const char* bad : {"-x", "-C", "job extra"}) {
+        EXPECT_EQ(run_host(bad), 2) << bad;
+        EXPECT_EQ(read_file("host.err").rfind("usage: pileaxial [-C DIR]", 0), 0u) << bad;
     }
 }
 
