@@ -414,6 +414,19 @@ TEST(ComputationPasses, TablesInTheirOrderAndTheirRowsInThePlotFile) {
             EXPECT_EQ(row.substr(0, 9), lengths[r]) << "table " << t + 1 << ", row " << r + 1;
         }
     }
+    // The plot rows of each table are those of the report, table by table in
+    // the report's order: skin, tip and total agree field by field.
+    const std::vector<int> order = tables_in_report(f.report);
+    for (std::size_t t = 0; t < order.size(); ++t) {
+        const Lines rows = table_rows(f.report, order[t], 5);
+        ASSERT_EQ(rows.size(), 5u);
+        for (std::size_t r = 0; r < 5; ++r) {
+            const std::string& plot = f.plot[1 + 5 * t + r];
+            EXPECT_EQ(rows[r].substr(24, 8), plot.substr(11, 8)) << "table " << order[t];
+            EXPECT_EQ(rows[r].substr(38, 8), plot.substr(21, 8)) << "table " << order[t];
+            EXPECT_EQ(rows[r].substr(50, 9), plot.substr(31, 9)) << "table " << order[t];
+        }
+    }
 }
 
 TEST(ComputationPasses, FlagsChooseTablesNotComputations) {
