@@ -95,11 +95,11 @@ constexpr std::string_view vertical_row_with_mark = "skip 11, F7.2, skip 6, F8.1
 
 constexpr std::string_view capacity_row_record = "skip 2, F7.2, skip 2, F8.1, skip 2, F8.1, skip 2, F9.1, skip 2, F9.3";
 
-// A layout text put together from fixed pieces, in place.
+// A layout text put together from fixed fragments, in place.
 class LayoutText {
 public:
-    void add(std::string_view piece) {
-        for (char ch : piece) {
+    void add(std::string_view fragment) {
+        for (char ch : fragment) {
             if (length_ < capacity) text_[length_++] = ch;
         }
     }
