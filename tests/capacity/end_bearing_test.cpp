@@ -129,18 +129,28 @@ TEST_F(EndBearing, UsaceFreezesTheLimitedStressBelowTheCriticalDepth) {
     EXPECT_EQ(s.segment_bearing_factor(13), 20.0);  // USACE's own Nq put back
 }
 
-TEST_F(EndBearing, UsaceBandAbove36FreezesOnlyBelowC20) {
-    // phi 37: between c15 = 16 ft and c20 = 21 ft the band store of
-    // 33 < phi <= 36 (still 0) applies, so nothing is frozen; from the
-    // first segment below c20 (top 22 ft) the stress is frozen.
-    s.unit_system = 1;
-    s.outside_diameter = 12.0;
-    column(26, 1.0, 0.1, sand(37.0));
-    run(code_usace);
-    for (int i = 1; i <= 23; ++i) EXPECT_DOUBLE_EQ(bottom(i), 62.0 * (i * 0.1)) << i;
-    for (int i = 24; i <= 26; ++i) {
-        EXPECT_DOUBLE_EQ(top(i), 62.0 * (23 * 0.1)) << i;
-        EXPECT_DOUBLE_EQ(bottom(i), 62.0 * (23 * 0.1)) << i;
+TEST_F(EndBearing, UsaceFreezingDepthByFrictionAngleBand) {
+    // OD 12 in: c10 = 11, c15 = 16, c20 = 21 ft. The first segment whose top
+    // lies below the band's critical depth fixes s at its bottom stress.
+    // At phi 37 the segments between c15 and c20 take the store of the band
+    // 33 < phi <= 36, still 0, so nothing is frozen there.
+    const struct {
+        double phi;
+        int freezing_segment;
+        double nq;
+    } cases[] = {{30.0, 13, 23.0}, {34.0, 18, 43.0}, {37.0, 23, 62.0}};
+    for (const auto& c : cases) {
+        s.unit_system = 1;
+        s.outside_diameter = 12.0;
+        column(26, 1.0, 0.1, sand(c.phi));
+        run(code_usace);
+        for (int i = 1; i <= c.freezing_segment; ++i) {
+            EXPECT_DOUBLE_EQ(bottom(i), c.nq * (i * 0.1)) << c.phi << " " << i;
+        }
+        for (int i = c.freezing_segment + 1; i <= 26; ++i) {
+            EXPECT_DOUBLE_EQ(top(i), c.nq * (c.freezing_segment * 0.1)) << c.phi << " " << i;
+            EXPECT_DOUBLE_EQ(bottom(i), c.nq * (c.freezing_segment * 0.1)) << c.phi << " " << i;
+        }
     }
 }
 
