@@ -1,6 +1,7 @@
 // t-z curves of the pile shaft and the Q-z curve of the tip, built from the
 // cumulative skin friction and the tip resistance of the method chosen for
 // the load-transfer analysis.
+#include <algorithm>
 #include <cmath>
 
 #include "settlement/load_transfer.h"
@@ -98,13 +99,12 @@ double unit_side_resistance_at(const AnalysisState& s, double depth) {
     // The grid holds lengths along the pile; a battered pile reaches a
     // vertical depth at a longer length.
     d = d / std::cos(s.batter_angle);
-    int i = m;
-    for (int k = 2; k <= m; ++k) {
-        if (s.grid_depth(k) > d) {
-            i = k;
-            break;
-        }
-    }
+    // The first grid point below the depth (the grid lies in order along
+    // the pile), or the last one.
+    const double* const first = &s.grid_depth(2);
+    const double* const end = &s.grid_depth(m) + 1;
+    const double* const below = std::upper_bound(first, end, d);
+    const int i = below == end ? m : 2 + static_cast<int>(below - first);
     const auto& c = s.grid_cumulative_friction;
     const double dz = s.grid_depth(i) - s.grid_depth(i - 1);
     double slope;

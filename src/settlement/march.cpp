@@ -182,8 +182,21 @@ void set_assumed_tip_movements(AnalysisState& s) {
 void prepare_march(AnalysisState& s) {
     SettlementData& d = s.settlement;
     const MarchGeometry g = march_geometry(s);
-    for (int i = 1; i <= g.segments; ++i) {
-        const CurveBracket b = node_curves_around(d, middle_depth(g, i));
+    // The node curves lie in order of depth and the segment middles rise
+    // from the tip, so the search for each middle, from the head down,
+    // resumes where the one above it stopped.
+    const int last = d.tz_curve_count;
+    int a = 1;
+    for (int i = g.segments; i >= 1; --i) {
+        const double v = middle_depth(g, i);
+        while (a < last && v > d.tz_curve_depth(a)) ++a;
+        CurveBracket b{0, 0};
+        if (last >= 1) {
+            if (v < d.tz_curve_depth(a))
+                b = a == 1 ? CurveBracket{0, 0} : CurveBracket{a - 1, a};
+            else
+                b = {a, a};
+        }
         d.segment_lower_curve(i) = b.lower;
         d.segment_upper_curve(i) = b.upper;
         d.segment_stiffness(i) = axial_stiffness_at(s, middle_distance(g, i));
