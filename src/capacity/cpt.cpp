@@ -7,7 +7,7 @@ double cpt_qc_at_depth(const AnalysisState& s, double depth) {
     // read as the full profile.
     const int count = s.cpt_count < cpt_point_limit ? s.cpt_count : cpt_point_limit;
     if (count < 1) return 0.0;
-    if (depth <= s.cpt_depth(1)) return s.cpt_qc(1);
+    if (!(depth > s.cpt_depth(1))) return s.cpt_qc(1);  // also a depth that is not a number
     int k = 1;
     while (k <= count && depth > s.cpt_depth(k)) ++k;
     if (k > count) return s.cpt_qc(count);
