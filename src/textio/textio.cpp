@@ -355,7 +355,10 @@ int format_integer(char* out, std::int64_t v, int w, int m) {
     return right_align(out, text, n, w);
 }
 
-int format_fixed(char* out, double v, int w, int d) {
+namespace {
+
+// Exact decimal forms through std::to_chars, for every value.
+int fixed_by_to_chars(char* out, double v, int w, int d) {
     if (!std::isfinite(v)) {
         fill_stars(out, w);
         return w;
@@ -367,7 +370,7 @@ int format_fixed(char* out, double v, int w, int d) {
     return right_align(out, text, n, w);
 }
 
-int format_exponent(char* out, double v, int w, int d) {
+int exponent_by_to_chars(char* out, double v, int w, int d) {
     if (!std::isfinite(v)) {
         fill_stars(out, w);
         return w;
@@ -407,92 +410,228 @@ int format_exponent(char* out, double v, int w, int d) {
     return right_align(out, text, n, w);
 }
 
+
+// Fast exact rounding for the common field values. The exact product of two
+// doubles is split into a rounded part and its error (Dekker), so that the
+// nearest integer to v x 10^k or v / 10^k is found without any error; ties
+// go to the even integer, as std::to_chars rounds them.
+struct ExactProduct {
+    double hi;
+    double lo;
+};
+
+ExactProduct exact_product(double a, double b) {
+    constexpr double splitter = 134217729.0;  // 2^27 + 1
+    const double p = a * b;
+    const double ta = splitter * a;
+    const double ah = ta - (ta - a);
+    const double al = a - ah;
+    const double tb = splitter * b;
+    const double bh = tb - (tb - b);
+    const double bl = b - bh;
+    const double err = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
+    return {p, err};
+}
+
+constexpr double powers_of_ten[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double fast_limit = 2251799813685248.0;  // 2^51
+
+std::uint64_t nearest_even(std::uint64_t lower) { return (lower & 1) == 0 ? lower : lower + 1; }
+
+// Nearest integer to v x 10^k (v >= 0, 0 <= k <= 22); false when out of reach.
+bool round_times_power(double v, int k, std::uint64_t& n) {
+    const ExactProduct x = exact_product(v, powers_of_ten[k]);
+    if (!(x.hi < fast_limit)) return false;
+    const double r = std::nearbyint(x.hi);
+    const double g = x.hi - r;  // exact
+    std::uint64_t base = static_cast<std::uint64_t>(r);
+    if (g > 0.25) {
+        const double c = (g - 0.5) + x.lo;
+        if (c > 0) base += 1;
+        else if (c == 0) base = nearest_even(base);
+    } else if (g < -0.25) {
+        const double c = (g + 0.5) + x.lo;
+        if (c < 0) base -= 1;
+        else if (c == 0) base = nearest_even(base - 1);
+    }
+    n = base;
+    return true;
+}
+
+// Sign of the exact v - t x p.
+int compare_with_product(double v, double t, double p) {
+    const ExactProduct x = exact_product(t, p);
+    const double c = (v - x.hi) - x.lo;  // v - x.hi is exact: the two are within a factor 2
+    return c > 0 ? 1 : (c < 0 ? -1 : 0);
+}
+
+// Nearest integer to v / 10^k (v >= 0, 1 <= k <= 22, quotient at least 8).
+bool round_over_power(double v, int k, std::uint64_t& n) {
+    const double p = powers_of_ten[k];
+    const double q = v / p;
+    if (!(q < fast_limit) || !(q >= 8.0)) return false;
+    std::uint64_t r = static_cast<std::uint64_t>(std::nearbyint(q));
+    const double rd = static_cast<double>(r);
+    const int above = compare_with_product(v, rd + 0.5, p);
+    if (above > 0) {
+        r += 1;
+    } else if (above == 0) {
+        r = nearest_even(r);
+    } else {
+        const int below = compare_with_product(v, rd - 0.5, p);
+        if (below < 0) r -= 1;
+        else if (below == 0) r = nearest_even(r - 1);
+    }
+    n = r;
+    return true;
+}
+
+// Decimal digits of n, at least `minimum` of them (leading zeros).
+int decimal_digits(char* out, std::uint64_t n, int minimum) {
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    while (count < minimum) digits[count++] = '0';
+    for (int k = 0; k < count; ++k) out[k] = digits[count - 1 - k];
+    return count;
+}
+
+}  // namespace
+
+int format_fixed(char* out, double v, int w, int d) {
+    const double magnitude = std::fabs(v);
+    std::uint64_t n = 0;
+    if (d > 15 || !std::isfinite(v) || (magnitude != 0.0 && magnitude < 1e-200) ||
+        !round_times_power(magnitude, d, n))
+        return fixed_by_to_chars(out, v, w, d);
+    char text[48];
+    int len = 0;
+    if (std::signbit(v)) text[len++] = '-';
+    char digits[24];
+    const int count = decimal_digits(digits, n, d + 1);
+    std::memcpy(text + len, digits, static_cast<std::size_t>(count - d));
+    len += count - d;
+    text[len++] = '.';
+    std::memcpy(text + len, digits + (count - d), static_cast<std::size_t>(d));
+    len += d;
+    return right_align(out, text, len, w);
+}
+
+int format_exponent(char* out, double v, int w, int d) {
+    const double magnitude = std::fabs(v);
+    if (d < 1 || d > 15 || !std::isfinite(v) || magnitude == 0.0 || magnitude < 1e-200 || magnitude > 1e200)
+        return exponent_by_to_chars(out, v, w, d);
+    // 10^(e-1) <= |v| < 10^e, from an estimate corrected by the digit count.
+    int e = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    const std::uint64_t low = static_cast<std::uint64_t>(powers_of_ten[d - 1]);
+    const std::uint64_t high = static_cast<std::uint64_t>(powers_of_ten[d]);
+    std::uint64_t n = 0;
+    for (int attempt = 0;; ++attempt) {
+        const int k = d - e;
+        bool ok = false;
+        if (k >= 0 && k <= 22) ok = round_times_power(magnitude, k, n);
+        else if (k < 0 && k >= -22) ok = round_over_power(magnitude, -k, n);
+        if (!ok || attempt == 3) return exponent_by_to_chars(out, v, w, d);
+        if (n == high) {  // rounded up to the next power of ten
+            n = low;
+            e += 1;
+            break;
+        }
+        if (n > high) {
+            e += 1;
+        } else if (n < low) {
+            e -= 1;
+        } else {
+            break;
+        }
+    }
+    char text[48];
+    int len = 0;
+    if (v < 0) text[len++] = '-';
+    text[len++] = '0';
+    text[len++] = '.';
+    len += decimal_digits(text + len, n, d);
+    const int e_magnitude = e < 0 ? -e : e;
+    if (e_magnitude <= 99) text[len++] = 'E';
+    text[len++] = e < 0 ? '-' : '+';
+    len += decimal_digits(text + len, static_cast<std::uint64_t>(e_magnitude), e_magnitude <= 99 ? 2 : 3);
+    return right_align(out, text, len, w);
+}
+
 // ---------------------------------------------------------------------
 // Record layouts
+//
+// A layout is translated once into a list of elements (literal, skip, field,
+// line end, group) and kept in a small table keyed by its text, so that the
+// thousands of table rows and curve points of a run only format numbers.
 
 namespace {
 
-constexpr int line_capacity = 1 << 16;
+struct LayoutElement {
+    enum Kind : std::uint8_t { literal, skip, text, integer, fixed, exponent, line_end, group } kind;
+    int repeat = 1;   // count before the element; for a group, its count
+    int width = 0;    // skip n, An (-1 for A), In, Fw, Ew
+    int digits = 0;   // In.m, Fw.d, Ew.d
+    int end = 0;      // group: index after its last element
+    std::uint32_t text_at = 0;  // literal: position in the layout text
+    std::uint32_t text_length = 0;
+};
 
-// Writes the lines of one record: tracks the write position on the line in
-// progress and pads with blanks only when something follows a move.
-class RecordWriter {
+constexpr int max_layout_elements = 512;
+
+struct CompiledLayout {
+    LayoutElement elements[max_layout_elements];
+    int count = 0;
+};
+
+// Translates layout text into elements.
+class LayoutCompiler {
 public:
-    RecordWriter(int unit, std::span<const RecordItem> items) : unit_(unit), items_(items) {}
+    LayoutCompiler(std::string_view layout, CompiledLayout& out) : layout_(layout), out_(out) {}
 
-    void run(std::string_view layout) {
-        layout_ = layout;
+    void compile() {
+        out_.count = 0;
         std::size_t p = 0;
-        interpret(p, false);
-        end_line();
+        elements(p, false);
     }
 
 private:
-    int unit_;
-    std::span<const RecordItem> items_;
-    std::size_t next_item_ = 0;
     std::string_view layout_;
-    bool stopped_ = false;
-    int pos_ = 0;
-    int len_ = 0;
-    char line_[line_capacity];
+    CompiledLayout& out_;
 
-    [[noreturn]] void bad_layout(std::size_t p) {
+    [[noreturn]] void bad_layout(std::size_t p) const {
         std::fprintf(stderr, "pileaxial: bad record layout at %zu: %.*s\n", p, static_cast<int>(layout_.size()),
                      layout_.data());
         std::abort();
     }
 
-    char* place(int width) {
-        if (pos_ + width > line_capacity) bad_layout(0);
-        if (pos_ > len_) std::memset(line_ + len_, ' ', static_cast<std::size_t>(pos_ - len_));
-        char* at = line_ + pos_;
-        pos_ += width;
-        len_ = pos_;
-        return at;
-    }
-
-    void end_line() {
-        if (unit_ == unit_console) {
-            std::fwrite(line_, 1, static_cast<std::size_t>(len_), stdout);
-            std::fputs("\r\n", stdout);
-            std::fflush(stdout);
-        } else {
-            std::FILE* fp = unit_slot(unit_).fp;
-            if (fp == nullptr) fatal_failure(failure_write, unit_);
-            if (std::fwrite(line_, 1, static_cast<std::size_t>(len_), fp) != static_cast<std::size_t>(len_) ||
-                std::fputs("\r\n", fp) == EOF)
-                fatal_failure(failure_write, unit_);
-        }
-        pos_ = 0;
-        len_ = 0;
+    LayoutElement& add(LayoutElement::Kind kind) {
+        if (out_.count >= max_layout_elements) bad_layout(0);
+        LayoutElement& e = out_.elements[out_.count++];
+        e = LayoutElement{};
+        e.kind = kind;
+        return e;
     }
 
     void skip_spaces(std::size_t& p) const {
         while (p < layout_.size() && layout_[p] == ' ') ++p;
     }
 
-    int number(std::size_t& p) {
+    int number(std::size_t& p) const {
         if (p >= layout_.size() || !is_digit(layout_[p])) bad_layout(p);
         int v = 0;
         while (p < layout_.size() && is_digit(layout_[p])) v = v * 10 + (layout_[p++] - '0');
         return v;
     }
 
-    const RecordItem* take_item() {
-        if (next_item_ >= items_.size()) {
-            stopped_ = true;
-            return nullptr;
-        }
-        return &items_[next_item_++];
-    }
-
-    static double real_of(const RecordItem& it) { return it.kind == RecordItem::real ? it.d : static_cast<double>(it.i); }
-
-    // Interprets elements from p until the end of the layout or, inside a
-    // group, its closing parenthesis (p is left after it).
-    void interpret(std::size_t& p, bool in_group) {
-        while (!stopped_) {
+    // Elements from p to the end of the layout or, inside a group, to its
+    // closing parenthesis (p is left after it).
+    void elements(std::size_t& p, bool in_group) {
+        for (;;) {
             skip_spaces(p);
             if (p >= layout_.size()) {
                 if (in_group) bad_layout(p);
@@ -510,7 +649,7 @@ private:
             }
             if (c == '/') {
                 ++p;
-                end_line();
+                add(LayoutElement::line_end);
                 continue;
             }
             int count = 1;
@@ -521,70 +660,217 @@ private:
                     ++p;
                     skip_spaces(p);
                     if (p >= layout_.size() || layout_[p] != '(') bad_layout(p);
-                    const std::size_t group = p + 1;
-                    std::size_t after = group;
-                    if (count == 0) {
-                        // Find the end of a group that is repeated no times.
-                        int depth = 1;
-                        bool quoted = false;
-                        for (after = group; after < layout_.size() && depth > 0; ++after) {
-                            if (layout_[after] == '"') quoted = !quoted;
-                            if (!quoted && layout_[after] == '(') ++depth;
-                            if (!quoted && layout_[after] == ')') --depth;
-                        }
-                    }
-                    for (int r = 0; r < count && !stopped_; ++r) {
-                        after = group;
-                        interpret(after, true);
-                    }
-                    p = after;
+                    ++p;
+                    const int at = out_.count;
+                    add(LayoutElement::group).repeat = count;
+                    elements(p, true);
+                    out_.elements[at].end = out_.count;
                     continue;
                 }
             }
-            const std::size_t element = p;
-            for (int r = 0; r < count && !stopped_; ++r) {
-                p = element;
-                one_element(p);
-            }
-            if (count == 0) skip_element(p);
+            one_element(p).repeat = count;
         }
     }
 
-    void skip_element(std::size_t& p) {
-        if (p < layout_.size() && layout_[p] == '"') {
-            p = layout_.find('"', p + 1);
-            if (p == std::string_view::npos) bad_layout(layout_.size());
-            ++p;
-            return;
-        }
-        while (p < layout_.size() && layout_[p] != ',' && layout_[p] != '/' && layout_[p] != ')') ++p;
-    }
-
-    void one_element(std::size_t& p) {
+    LayoutElement& one_element(std::size_t& p) {
         const char c = layout_[p];
         if (c == '"') {
             const std::size_t close = layout_.find('"', p + 1);
             if (close == std::string_view::npos) bad_layout(p);
-            const int n = static_cast<int>(close - p - 1);
-            std::memcpy(place(n), layout_.data() + p + 1, static_cast<std::size_t>(n));
+            LayoutElement& e = add(LayoutElement::literal);
+            e.text_at = static_cast<std::uint32_t>(p + 1);
+            e.text_length = static_cast<std::uint32_t>(close - p - 1);
             p = close + 1;
-            return;
+            return e;
         }
         if (layout_.substr(p, 4) == "skip") {
             p += 4;
             skip_spaces(p);
-            pos_ += number(p);
-            return;
+            const int n = number(p);
+            LayoutElement& e = add(LayoutElement::skip);
+            e.width = n;
+            return e;
         }
         ++p;
         switch (c) {
             case 'A': {
-                const bool sized = p < layout_.size() && is_digit(layout_[p]);
-                const int w = sized ? number(p) : -1;
-                const RecordItem* it = take_item();
-                if (it == nullptr) return;
-                std::string_view t = it->kind == RecordItem::text ? it->t : std::string_view();
-                if (!sized) {
+                const int w = p < layout_.size() && is_digit(layout_[p]) ? number(p) : -1;
+                LayoutElement& e = add(LayoutElement::text);
+                e.width = w;
+                return e;
+            }
+            case 'I': {
+                const int w = number(p);
+                int m = 0;
+                if (p < layout_.size() && layout_[p] == '.') {
+                    ++p;
+                    m = number(p);
+                }
+                LayoutElement& e = add(LayoutElement::integer);
+                e.width = w;
+                e.digits = m;
+                return e;
+            }
+            case 'F':
+            case 'E': {
+                const int w = number(p);
+                if (p >= layout_.size() || layout_[p] != '.') bad_layout(p);
+                ++p;
+                const int d = number(p);
+                LayoutElement& e = add(c == 'F' ? LayoutElement::fixed : LayoutElement::exponent);
+                e.width = w;
+                e.digits = d;
+                return e;
+            }
+            default:
+                bad_layout(p - 1);
+        }
+    }
+};
+
+// Layouts already translated, keyed by their text (a copy is kept, so a
+// layout built in a reused buffer is never mistaken for another).
+class LayoutTable {
+public:
+    const CompiledLayout& find(std::string_view layout, CompiledLayout& scratch) {
+        const std::size_t start = hash(layout) % slots;
+        for (std::size_t probe = 0; probe < slots; ++probe) {
+            Entry& e = entries_[(start + probe) % slots];
+            if (e.layout == nullptr) {
+                if (text_used_ + layout.size() > text_capacity) break;
+                LayoutCompiler(layout, e.compiled).compile();
+                std::memcpy(text_ + text_used_, layout.data(), layout.size());
+                e.layout = text_ + text_used_;
+                e.length = layout.size();
+                text_used_ += layout.size();
+                return e.compiled;
+            }
+            if (e.length == layout.size() && std::memcmp(e.layout, layout.data(), layout.size()) == 0) return e.compiled;
+        }
+        LayoutCompiler(layout, scratch).compile();  // table full: translate every time
+        return scratch;
+    }
+
+private:
+    static constexpr std::size_t slots = 256;
+    static constexpr std::size_t text_capacity = 1 << 16;
+    struct Entry {
+        const char* layout = nullptr;
+        std::size_t length = 0;
+        CompiledLayout compiled;
+    };
+    Entry entries_[slots];
+    char text_[text_capacity];
+    std::size_t text_used_ = 0;
+
+    // Layouts are nearly always literals, so their address and length find
+    // the slot; the stored copy confirms the text.
+    static std::size_t hash(std::string_view t) {
+        const auto address = reinterpret_cast<std::uintptr_t>(t.data());
+        return static_cast<std::size_t>((address >> 3) * 0x9E3779B97F4A7C15ULL >> 40) ^ t.size();
+    }
+};
+
+LayoutTable& layout_table() {
+    static LayoutTable table;
+    return table;
+}
+
+constexpr int line_capacity = 1 << 16;
+
+// Writes the lines of one record: tracks the write position on the line in
+// progress and pads with blanks only when something follows a move.
+class RecordWriter {
+public:
+    RecordWriter(int unit, std::string_view layout, std::span<const RecordItem> items)
+        : unit_(unit), layout_(layout), items_(items) {}
+
+    void run(const CompiledLayout& compiled) {
+        elements(compiled, 0, compiled.count);
+        end_line();
+    }
+
+private:
+    int unit_;
+    std::string_view layout_;
+    std::span<const RecordItem> items_;
+    std::size_t next_item_ = 0;
+    bool stopped_ = false;
+    int pos_ = 0;
+    int len_ = 0;
+    char line_[line_capacity];
+
+    char* place(int width) {
+        if (pos_ + width > line_capacity) {
+            std::fprintf(stderr, "pileaxial: record line too long: %.*s\n", static_cast<int>(layout_.size()),
+                         layout_.data());
+            std::abort();
+        }
+        if (pos_ > len_) std::memset(line_ + len_, ' ', static_cast<std::size_t>(pos_ - len_));
+        char* at = line_ + pos_;
+        pos_ += width;
+        len_ = pos_;
+        return at;
+    }
+
+    void end_line() {
+        line_[len_] = '\r';
+        line_[len_ + 1] = '\n';
+        const std::size_t n = static_cast<std::size_t>(len_) + 2;
+        if (unit_ == unit_console) {
+            std::fwrite(line_, 1, n, stdout);
+            std::fflush(stdout);
+        } else {
+            std::FILE* fp = unit_slot(unit_).fp;
+            if (fp == nullptr || std::fwrite(line_, 1, n, fp) != n) fatal_failure(failure_write, unit_);
+        }
+        pos_ = 0;
+        len_ = 0;
+    }
+
+    const RecordItem* take_item() {
+        if (next_item_ >= items_.size()) {
+            stopped_ = true;
+            return nullptr;
+        }
+        return &items_[next_item_++];
+    }
+
+    static double real_of(const RecordItem& it) { return it.kind == RecordItem::real ? it.d : static_cast<double>(it.i); }
+
+    void elements(const CompiledLayout& c, int from, int to) {
+        for (int k = from; k < to && !stopped_; ++k) {
+            const LayoutElement& e = c.elements[k];
+            if (e.kind == LayoutElement::group) {
+                for (int r = 0; r < e.repeat && !stopped_; ++r) elements(c, k + 1, e.end);
+                k = e.end - 1;
+                continue;
+            }
+            for (int r = 0; r < e.repeat && !stopped_; ++r) one(e);
+        }
+    }
+
+    void one(const LayoutElement& e) {
+        switch (e.kind) {
+            case LayoutElement::literal:
+                std::memcpy(place(static_cast<int>(e.text_length)), layout_.data() + e.text_at, e.text_length);
+                return;
+            case LayoutElement::skip:
+                pos_ += e.width;
+                return;
+            case LayoutElement::line_end:
+                end_line();
+                return;
+            default:
+                break;
+        }
+        const RecordItem* it = take_item();
+        if (it == nullptr) return;
+        switch (e.kind) {
+            case LayoutElement::text: {
+                const std::string_view t = it->kind == RecordItem::text ? it->t : std::string_view();
+                const int w = e.width;
+                if (w < 0) {
                     std::memcpy(place(static_cast<int>(t.size())), t.data(), t.size());
                 } else if (static_cast<int>(t.size()) >= w) {
                     std::memcpy(place(w), t.data(), static_cast<std::size_t>(w));
@@ -596,35 +882,19 @@ private:
                 }
                 return;
             }
-            case 'I': {
-                const int w = number(p);
-                int m = 0;
-                if (p < layout_.size() && layout_[p] == '.') {
-                    ++p;
-                    m = number(p);
-                }
-                const RecordItem* it = take_item();
-                if (it == nullptr) return;
+            case LayoutElement::integer: {
                 const std::int64_t v = it->kind == RecordItem::integer ? it->i : static_cast<std::int64_t>(it->d);
-                format_integer(place(w), v, w, m);
+                format_integer(place(e.width), v, e.width, e.digits);
                 return;
             }
-            case 'F':
-            case 'E': {
-                const int w = number(p);
-                if (p >= layout_.size() || layout_[p] != '.') bad_layout(p);
-                ++p;
-                const int d = number(p);
-                const RecordItem* it = take_item();
-                if (it == nullptr) return;
-                if (c == 'F')
-                    format_fixed(place(w), real_of(*it), w, d);
-                else
-                    format_exponent(place(w), real_of(*it), w, d);
+            case LayoutElement::fixed:
+                format_fixed(place(e.width), real_of(*it), e.width, e.digits);
                 return;
-            }
+            case LayoutElement::exponent:
+                format_exponent(place(e.width), real_of(*it), e.width, e.digits);
+                return;
             default:
-                bad_layout(p - 1);
+                return;
         }
     }
 };
@@ -636,8 +906,10 @@ void write_record(int unit, std::string_view layout, std::initializer_list<Recor
 }
 
 void write_record(int unit, std::string_view layout, std::span<const RecordItem> items) {
-    RecordWriter writer(unit, items);
-    writer.run(layout);
+    static CompiledLayout scratch;
+    const CompiledLayout& compiled = layout_table().find(layout, scratch);
+    RecordWriter writer(unit, layout, items);
+    writer.run(compiled);
 }
 
 void write_free_form_integers(int unit, std::initializer_list<std::int64_t> values) {

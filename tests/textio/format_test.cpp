@@ -50,6 +50,13 @@ TEST(FixedField, RoundsAndRightAligns) {
         {0.004, 6, 3, " 0.004"},
         {-0.25, 6, 2, " -0.25"},
         {3.0, 4, 0, "  3."},
+        // exact halves round to the even neighbour
+        {0.125, 5, 2, " 0.12"},
+        {0.375, 5, 2, " 0.38"},
+        {1234.5, 6, 0, " 1234."},
+        {-0.001, 6, 2, " -0.00"},
+        {1.0e20, 25, 2, " 100000000000000000000.00"},
+        {123456.78901234, 16, 6, "   123456.789012"},
     };
     for (const FieldCase& c : cases) EXPECT_EQ(fixed(c.v, c.w, c.d), c.expected) << c.v;
 }
@@ -70,6 +77,12 @@ TEST(ExponentField, MantissaBelowOneWithSignedExponent) {
         {0.996, 9, 2, " 0.10E+01"},
         {-0.5, 9, 2, "-0.50E+00"},
         {-1234.5, 8, 2, "********"},
+        {9995.0, 10, 3, " 0.100E+05"},
+        {125.0, 9, 2, " 0.12E+03"},
+        {135.0, 9, 2, " 0.14E+03"},
+        {1.0e22, 10, 3, " 0.100E+23"},
+        {1.0e-250, 10, 3, " 0.100-249"},
+        {123456789.0, 16, 4, "      0.1235E+09"},
     };
     for (const FieldCase& c : cases) EXPECT_EQ(exponent(c.v, c.w, c.d), c.expected) << c.v;
 }
