@@ -89,6 +89,23 @@ TEST(ChartLookups, TabulatedBetweenAndOutside) {
     for (const ChartCase& c : cases) expect_close(c.lookup(), c.expected, c.what);
 }
 
+// Points where another algebraic form of the same interpolation (blending
+// from the other column, or from the other curve point) differs in the last
+// bit: the values must be the ones of the chart's own forms exactly.
+TEST(ChartLookups, InterpolationFormsToTheLastBit) {
+    const ChartCase cases[] = {
+        {"C_F 0.85 at 30: from the lower column", [] { return k_delta_correction(0.85, 30.0); }, 0.9549999955296514},
+        {"K_delta 30 omega 0.25 V 0.2: from the upper column", [] { return k_delta_phi30(0.25, 0.2); },
+         1.4486110779479344},
+        {"K_delta 40 omega 0.15 V 0.2: from the upper column", [] { return k_delta_phi40(0.15, 0.2); },
+         7.431110969661194},
+        {"alpha_t 23 L/b 32: from the upper column", [] { return toe_alpha(23.0, 32.0); }, 0.322893336613973},
+        {"delta/phi V 0.5 type 1: from the curve point above", [] { return delta_phi_ratio(0.5, 1); },
+         0.46500001673897456},
+    };
+    for (const ChartCase& c : cases) EXPECT_EQ(c.lookup(), c.expected) << c.what;
+}
+
 struct AdhesionCase {
     int chart;
     double cu;
@@ -129,6 +146,22 @@ TEST(AdhesionCharts, StrengthAndPenetrationRatio) {
         if (c.chart == 3) adhesion_factor_case3(s, c.cu, c.ratio);
         expect_close(s.adhesion_factor, c.expected,
                      "case " + std::to_string(c.chart) + " cu " + std::to_string(c.cu) + " r " + std::to_string(c.ratio));
+    }
+}
+
+TEST(AdhesionCharts, CurveAndBlendFormsToTheLastBit) {
+    // A curve is read from the strength point below cu; the case 3 blend
+    // forms (r - 10)(a40 - a10) first and then divides by 30.
+    AnalysisState& s = analysis_state();
+    reset_analysis_state(s);
+    s.unit_system = 1;
+    const AdhesionCase cases[] = {{2, 0.06, 5.0, 0.6782799887657166}, {3, 1.08, 5.0, 0.9079599809646607},
+                                  {3, 2.0, 30.0, 0.8293333252271017}, {3, 1.0, 33.0, 0.9820333282152812},
+                                  {3, 2.0, 17.0, 0.7374666790167491}};
+    for (const AdhesionCase& c : cases) {
+        if (c.chart == 2) adhesion_factor_case2(s, c.cu, c.ratio);
+        if (c.chart == 3) adhesion_factor_case3(s, c.cu, c.ratio);
+        EXPECT_EQ(s.adhesion_factor, c.expected) << "case " << c.chart << " cu " << c.cu << " r " << c.ratio;
     }
 }
 
@@ -200,6 +233,21 @@ TEST_F(CptLookup, SegmentConeResistanceBySource) {
     EXPECT_DOUBLE_EQ(segment_cone_resistance(s, 3), 5e-6);
     s.unit_system = 1;
     EXPECT_DOUBLE_EQ(segment_cone_resistance(s, 3), 5e-6 / 1000.0);
+}
+
+TEST_F(CptLookup, OwnValueFromTheSinglePrecisionThreshold) {
+    // The threshold 1e-5 is the single-precision value 9.99999974737875e-06:
+    // a value between it and the double 1e-5 is the segment's own.
+    s.segment_count = 3;
+    s.length_increment = 1.0;
+    s.unit_system = 2;
+    profile({{0.0, 100000.0}, {4.0, 500000.0}});
+    const std::pair<double, double> cases[] = {
+        {1e-5, 1e-5}, {9.9999999e-06, 9.9999999e-06}, {9.9999997e-06, 300000.0}, {0.0, 300000.0}};
+    for (const auto& [own, expected] : cases) {
+        s.segment_cpt_qc(3) = own;
+        EXPECT_EQ(segment_cone_resistance(s, 3), expected) << own;
+    }
 }
 
 }  // namespace
