@@ -443,6 +443,64 @@ TEST(ComputationPasses, FlagsChooseTablesNotComputations) {
     EXPECT_GT(s.method_cumulative_friction(s.grid_point_count, order_api), 0.0);
 }
 
+// What the load-settlement analysis receives depends on the chosen method
+// alone: not on which tables are written, nor on the CPT-based methods that
+// run after it (the Revised Lambda tip is not the UWA tip computed last).
+// Each case compares the hand-over of two runs that differ only there.
+TEST(ComputationPasses, HandOverIndependentOfTablesAndLaterMethods) {
+    struct Variant {
+        std::vector<int> flags;
+        int soil_test_data_flag;
+    };
+    struct Case {
+        int chosen;
+        Variant a;
+        Variant b;
+    };
+    const std::vector<int> all(9, 1);
+    const std::vector<int> none(9, 0);
+    const Case cases[] = {
+        {4, {all, 1}, {none, 1}},
+        {4, {all, 1}, {none, 2}},
+        {3, {all, 1}, {all, 2}},
+        {1, {none, 1}, {all, 2}},
+        {2, {all, 1}, {none, 0}},
+        {5, {all, 1}, {none, 2}},
+        {9, {all, 1}, {none, 1}},
+    };
+    for (const Case& c : cases) {
+        Grid skin[2];
+        Grid tip[2];
+        Lines subsystem_three[2];
+        const Variant* variants[2] = {&c.a, &c.b};
+        for (int v = 0; v < 2; ++v) {
+            AnalysisState& s = fresh_state();
+            sand_pile(s);
+            give_user_values(s);
+            for (int j = 1; j <= 2; ++j) s.soil_point_lrfd_bearing(j) = 0.8;
+            set_flags(s, variants[v]->flags);
+            s.soil_test_data_flag = variants[v]->soil_test_data_flag;
+            s.load_transfer_method = c.chosen;
+            const RunFiles f = run_passes(s);
+            skin[v] = s.grid_cumulative_friction;
+            tip[v] = s.grid_tip_resistance;
+            // The plot records after the header and the capacity rows.
+            const std::size_t first = 1 + static_cast<std::size_t>(s.method_table_count * s.node_count);
+            ASSERT_LE(first, f.plot.size()) << c.chosen;
+            subsystem_three[v] = Lines(f.plot.begin() + static_cast<long>(first), f.plot.end());
+        }
+        for (int j = 1; j <= 21; ++j) {
+            EXPECT_EQ(skin[0](j), skin[1](j)) << "method " << c.chosen << ", point " << j;
+            EXPECT_EQ(tip[0](j), tip[1](j)) << "method " << c.chosen << ", point " << j;
+        }
+        if (c.chosen == order_api) {
+            EXPECT_GT(skin[0](21), 0.0);
+            EXPECT_GT(tip[0](21), 0.0);
+        }
+        EXPECT_EQ(subsystem_three[0], subsystem_three[1]) << c.chosen;
+    }
+}
+
 TEST(ComputationPasses, CptBasedMethodsOnlyWithSoilTestDataFlagOne) {
     AnalysisState& s = fresh_state();
     sand_pile(s);
