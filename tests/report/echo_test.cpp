@@ -3,6 +3,7 @@
 // that the echo makes to the pile data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -382,6 +383,7 @@ TEST(InputEchoBranches, ComputedCrossSectionArea) {
     const std::vector<Case> cases = {
         {1, 1, 0.0, 24.0, 22.0, 0.0, 0, 72.25679755210876, "     72.26 IN2"},
         {2, 1, 0.0, 610.0, 560.0, 0.0, 0, 0.04594589844346046, "      0.05 M2 "},
+        {3, 1, 0.0, 610.0, 560.0, 0.0, 0, 0.04594589844346046, "      0.05 M2 "},  // mm2 to m2 unless English
         {1, 3, 0.0, 24.0, 22.0, 0.0, 0, 72.25679755210876, "     72.26 IN2"},  // round concrete: annulus
         {1, 2, 0.0, 12.0, 0.0, 0.0, 0, 113.09759616851807, "    113.10 IN2"},  // timber: full circle
         {1, 3, -1.0, 12.0, 10.0, 0.0, 0, 113.09759616851807, "    113.10 IN2"},
@@ -406,6 +408,78 @@ TEST(InputEchoBranches, ComputedCrossSectionArea) {
         EXPECT_EQ(lines_between(lines, "DATA FOR AXIAL STIFFNESS", "PILE PROPERTIES").back(),
                   "- CROSS SECTION AREA        =" + c.line)
             << c.pile_type;
+    }
+}
+
+// The end section is left out only when its length is the embedded length
+// (total less stick-up), not the total length.
+TEST(InputEchoBranches, EndSectionAgainstTheEmbeddedLength) {
+    struct Case {
+        double total, stickup, end_section;
+        bool written;
+    };
+    const Case cases[] = {
+        {60.0, 2.0, 58.0, false},
+        {60.0, 2.0, 60.0, true},
+        {60.0, 2.0, 60.0 - f32(1e-7), true},  // defaulted end section
+        {60.0, 0.0, 60.0, false},
+    };
+    for (const Case& c : cases) {
+        AnalysisState& s = plain_pile();
+        s.pile_length = c.total;
+        s.stickup_length = c.stickup;
+        s.end_section_length = c.end_section;
+        s.plug_condition = 1;
+        const std::vector<std::string> lines = echo_lines(s);
+        const bool written = std::find(lines.begin(), lines.end(), ten("- LENGTH OF ENHANCED ")) != lines.end();
+        EXPECT_EQ(written, c.written) << c.total << " " << c.stickup << " " << c.end_section;
+        EXPECT_EQ(s.pile_length, c.total - c.stickup);
+    }
+}
+
+// English values are shown in ksf; SI and any other unit system show the
+// values as read, and only English and SI have a modulus label.
+TEST(InputEchoBranches, UnitSystemOfTheModulusUserValuesAndConeResistance) {
+    struct Case {
+        int unit_system;
+        std::string modulus, strength_row, test_row;
+    };
+    const std::string modulus = ten("- MODULUS OF ELASTICITY     = 0.290E+08 ");
+    const std::string limits = blanks(9) + " 0.15E+01  0.10E+03        2.00      1.00   1.80";
+    const std::string test_row = ten("   5.00  25.00     1.80    ");
+    const Case cases[] = {
+        {1, modulus + "PSI", limits + "       0.80     40.00", test_row + "0.150E+01"},
+        {2, modulus + "KPA", limits + "     800.00  40000.00", test_row + "0.150E+04"},
+        {3, modulus + "   ", limits + "     800.00  40000.00", test_row + "0.150E+04"},
+    };
+    for (const Case& c : cases) {
+        AnalysisState& s = plain_pile();
+        s.unit_system = c.unit_system;
+        set_unit_labels(s);
+        s.elastic_modulus = 29000000.0;
+        s.soil_test_data_flag = 1;
+        s.soil_point_depth(1) = 5.0;
+        s.soil_point_type(1) = 2.0;
+        s.soil_point_max_unit_friction(1) = 1.5;
+        s.soil_point_max_unit_bearing(1) = 100.0;
+        s.soil_point_undrained_strength(1) = 2.0;
+        s.soil_point_remolded_strength(1) = 1.0;
+        s.soil_point_blow_count(1) = 1.8;
+        s.soil_point_user_unit_friction(1) = 800.0;
+        s.soil_point_user_unit_bearing(1) = 40000.0;
+        s.saved_plasticity_index(1) = 25.0;
+        s.saved_cpt_qc(1) = 1500.0;
+        const std::vector<std::string> lines = echo_lines(s);
+        const auto after = [&lines](const std::string& marker, std::size_t k) {
+            const auto at = std::find_if(lines.begin(), lines.end(),
+                                         [&marker](const std::string& l) { return l.find(marker) != std::string::npos; });
+            return at == lines.end() || static_cast<std::size_t>(lines.end() - at) <= k ? std::string("<none>")
+                                                                                        : *(at + static_cast<long>(k));
+        };
+        EXPECT_EQ(after("DATA FOR AXIAL STIFFNESS", 2), c.modulus) << c.unit_system;
+        EXPECT_EQ(after("FRICTION  BEARING   STRENGTH", 2), c.strength_row) << c.unit_system;
+        EXPECT_EQ(after(" DEPTH     PI      RATIO", 2), c.test_row) << c.unit_system;
+        EXPECT_EQ(s.soil_point_cpt_qc(1), 1500.0);
     }
 }
 
