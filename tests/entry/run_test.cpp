@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -132,6 +133,29 @@ TEST_F(Run, ValidRunReturnsZeroWithItsFilesClosed) {
     EXPECT_EQ(s.cpt_count, 3);
     // Input files are left as they were.
     EXPECT_EQ(read_file("pile.inp"), Input{}.text());
+}
+
+// The echo follows the header directly and shows the pile as read; the
+// results page follows it before anything computed.
+TEST_F(Run, EchoBetweenHeaderAndResults) {
+    write_run_files(si_input());
+    ASSERT_EQ(run(), 0);
+    const std::vector<std::string> lines = report();
+    ASSERT_GT(lines.size(), static_cast<std::size_t>(header_line_count + 7));
+    const std::vector<std::string> page(lines.begin() + header_line_count, lines.begin() + header_line_count + 7);
+    EXPECT_EQ(page, (std::vector<std::string>{"", "", "", "1", blanks(10) + std::string(21, '*'),
+                                              blanks(10) + "* INPUT INFORMATION *", blanks(10) + std::string(21, '*')}));
+    const auto line_of = [&lines](const std::string& text) {
+        return std::find(lines.begin(), lines.end(), text) - lines.begin();
+    };
+    const auto total = line_of(blanks(10) + "- TOTAL PILE LENGTH, TL     =     20.00 M. ");
+    const auto results = line_of(blanks(10) + "* COMPUTATION RESULT *");
+    EXPECT_LT(total, results);
+    ASSERT_LT(results, static_cast<long>(lines.size()));
+    EXPECT_EQ(lines[static_cast<std::size_t>(results) - 2], "1");
+    // The embedded length and the batter in radians after the echo.
+    EXPECT_EQ(s.pile_length, 18.0);
+    EXPECT_EQ(s.batter_angle, 0.0);
 }
 
 TEST_F(Run, PresetsOfEveryRun) {
@@ -337,6 +361,41 @@ TEST_F(Run, FatalReadFailures) {
             const std::vector<std::string> lines = lines_of(read_file("pile.out"));
             EXPECT_EQ(lines.size(), static_cast<std::size_t>(header_line_count));
         }
+    }
+}
+
+// After the header the input data file, the plot data file and the CPT data
+// file are opened in this order: a file that cannot be opened leaves the
+// later ones untouched.
+TEST_F(Run, RunFilesAreOpenedInputPlotCpt) {
+    struct Case {
+        const char* names;
+        const char* message;
+        std::vector<const char*> created, absent;
+    };
+    const Case cases[] = {
+        {"1\n2\n3\n4\nno/such/pile.inp\npile.out\npile.plt\npile.cpt\n",
+         "^ERROR \\(30\\): open failure, unit 7, file no/such/pile.inp\n$",
+         {"pile.out"},
+         {"pile.plt", "pile.cpt"}},
+        {"1\n2\n3\n4\npile.inp\npile.out\nno/such/pile.plt\npile.cpt\n",
+         "^ERROR \\(30\\): open failure, unit 6, file no/such/pile.plt\n$",
+         {"pile.out", "pile.inp"},
+         {"pile.cpt"}},
+        {"1\n2\n3\n4\npile.inp\npile.out\npile.plt\nno/such/pile.cpt\n",
+         "^ERROR \\(30\\): open failure, unit 4, file no/such/pile.cpt\n$",
+         {"pile.out", "pile.inp", "pile.plt"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names);
+        for (const char* f : {"pile.out", "pile.inp", "pile.plt", "pile.cpt"}) fs::remove(f);
+        write_file("names.dat", c.names);
+        EXPECT_EXIT(run_analysis(s), ::testing::ExitedWithCode(30), c.message);
+        for (const char* f : c.created) EXPECT_TRUE(fs::exists(f)) << f;
+        for (const char* f : c.absent) EXPECT_FALSE(fs::exists(f)) << f;
+        // The header was written before the files were opened.
+        EXPECT_EQ(lines_of(read_file("pile.out")).size(), static_cast<std::size_t>(header_line_count));
     }
 }
 
