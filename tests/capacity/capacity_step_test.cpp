@@ -136,6 +136,85 @@ TEST_F(CapacityStep, PlugConditionGivenByTheUser) {
                 {1, 1, 1, 1, 1}, code_api);
 }
 
+TEST_F(CapacityStep, PlugFrictionComputedOrTakenFromTheMethodSlice) {
+    // SI open pipe 600 / 560 mm, segments of 1 m: sand (phi 30, K 1) with
+    // the maximum unit friction 8 kPa in segment 2, then clay (cu 50 kPa,
+    // cu_r 20 kPa, bottom stress 30 kPa). Revised Lambda and the user method
+    // compute the plug friction; the other codes take their slice (top and
+    // bottom in sand, the top value at both ends in clay). Increment:
+    // (f_top + f_bot) x h x 1.570795 x 0.56 m.
+    struct Expected {
+        double top[3], bottom[3], cumulative[3];
+    };
+    const Expected computed = {{0.0, 4.663074751172602, 8.801117367933934},
+                               {4.663074751172602, 8.0, 8.801117367933934},
+                               {4.101851476711139, 15.240864818656654, 30.724586696925808}};
+    const Expected from_slice = {{1.0, 2.0, 3.0}, {11.0, 12.0, 3.0},
+                                 {10.555742797851563, 22.87077606201172, 28.148647460937504}};
+    const struct {
+        int code;
+        const Expected* expected;
+    } cases[] = {{code_lambda, &computed}, {code_user, &computed}, {code_fhwa, &from_slice},
+                 {code_usace, &from_slice}, {code_api, &from_slice}, {code_ngi, &from_slice},
+                 {code_icp, &from_slice},   {code_fugro, &from_slice}, {code_uwa, &from_slice}};
+    for (const auto& c : cases) {
+        reset_analysis_state(s);
+        s.unit_system = 2;
+        pile(2.0, 1.0, 600.0);
+        s.inside_diameter = 560.0;
+        s.circular_inside_diameter = 560.0;
+        column(3, 1.0, 10.0, sand(30.0));
+        s.segment_max_unit_friction(2) = 8.0;
+        Layer layer = clay(50.0);
+        layer.remolded_strength = 20.0;
+        set_layer(3, layer);
+        for (int i = 1; i <= 3; ++i) {
+            for (int slice = 1; slice <= plug_friction_slices; ++slice) {
+                s.method_plug_unit_friction(slice)(1, i) = i;
+                s.method_plug_unit_friction(slice)(2, i) = 10.0 + i;
+            }
+        }
+        run(c.code);
+        const CapacityWork& w = s.capacity;
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_DOUBLE_EQ(w.segment_plug_unit_friction(1, i), c.expected->top[i - 1]) << c.code << " " << i;
+            EXPECT_DOUBLE_EQ(w.segment_plug_unit_friction(2, i), c.expected->bottom[i - 1]) << c.code << " " << i;
+            EXPECT_DOUBLE_EQ(w.segment_cumulative_plug_friction(2, i), c.expected->cumulative[i - 1]) << c.code << " " << i;
+        }
+    }
+}
+
+TEST_F(CapacityStep, TaperedTipAndGivenTipArea) {
+    // Closed pile, OD 12 in, in clay of 1 ksf (9 ksf). The full section is
+    // the taper-reduced tip, D_t = 1 - 2 (2 + 5) tan(0.01745 x 1 deg), or a
+    // given tip area of 0.5 ft2; the averaging window and the annulus keep
+    // the head's diameter.
+    const struct {
+        double taper, stickup, tip_area;
+        double node_force;  // tip force at every node
+        double first, interior;
+    } cases[] = {
+        {1.0, 2.0, 0.0, 7.068577766418457, 2.0182380826958526, 4.036476165391705},
+        {0.0, 0.0, 0.5, 4.5, 2.25, 4.5},
+    };
+    for (const auto& c : cases) {
+        reset_analysis_state(s);
+        s.unit_system = 1;
+        pile(5.0, 1.0, 12.0);
+        column(10, 1.0, 0.1, clay(1.0));
+        s.closed_end_flag = 1;
+        s.taper_angle = c.taper;
+        s.stickup_length = c.stickup;
+        s.tip_area = c.tip_area;
+        run(code_api);
+        EXPECT_DOUBLE_EQ(s.segment_tip_force(1, 1), c.node_force) << c.taper;
+        EXPECT_DOUBLE_EQ(s.segment_tip_force(2, 5), c.node_force) << c.taper;
+        EXPECT_DOUBLE_EQ(s.grid_tip_resistance(1), c.first) << c.taper;
+        for (int j = 3; j <= 6; ++j) EXPECT_DOUBLE_EQ(s.grid_tip_resistance(j), c.interior) << c.taper << " at " << j;
+        EXPECT_DOUBLE_EQ(s.grid_depth(1), 1.5) << c.taper;
+    }
+}
+
 TEST_F(CapacityStep, ClosedEndSectionOnAnOpenShaftGetsFlagOne) {
     // End section closed (ID 0) on a hollow shaft: the annulus is the full
     // section, a tie goes to the annulus, flagged 1 only when the end

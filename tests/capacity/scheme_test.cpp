@@ -80,6 +80,23 @@ TEST_F(Scheme, LimitStyles) {
     }
 }
 
+TEST_F(Scheme, IncrementAboveItsLimitByNoMoreThanTheToleranceKeepsItsForce) {
+    // Unit friction 2 + excess at every grid point, maximum 2: the force
+    // 0.5 x 1 x 1 x (f(j - 1) + f(j)) exceeds the limit force 2 by the excess.
+    const struct {
+        double excess;
+        double increment;
+    } cases[] = {{0.9e-6, 2.0000009}, {1.1e-6, 2.0}};
+    for (const auto& c : cases) {
+        for (int i = 1; i <= 4; ++i) {
+            s.segment_max_unit_friction(i) = 2.0;
+            store_segment_friction(s, scheme, i, 2.0 + c.excess, 2.0 + c.excess, 0.0, 0.0);
+        }
+        run_friction_scheme(s, scheme);
+        for (int j = 2; j <= 5; ++j) EXPECT_EQ(s.grid_increment_friction(j), c.increment) << c.excess << " at " << j;
+    }
+}
+
 TEST_F(Scheme, TensionReductionFromGridPointOneOrTwo) {
     s.loading_type = 1;
     s.tension_factor = 0.5;
