@@ -222,6 +222,31 @@ TEST(SegmentColumns, TheTopChoosesTheIntervalAndItsLineExtendsBelowItsLowerPoint
     }
 }
 
+TEST(SegmentColumns, ATopWithinAMillionthAboveAPointStartsTheNextInterval) {
+    // Sand of 120 pcf at 0 ft over clay of 100 pcf and 60 pcf at 5 ft; the
+    // clay point lies just below the segment top of 1 ft.
+    struct Case {
+        double dz, profile_depth, clay_depth, lower_depth;
+        int segment;
+        double type, weight;
+    };
+    const Case cases[] = {
+        // 5e-7 below the top: the clay interval, its line at 1.5 ft.
+        {1.0, 3.0, 1.0000005, 5.0, 2, 2.0, 95.00000437500054},
+        // 1.5e-6 below the top: still the sand interval, extended to 1.5 ft.
+        {1.0, 3.0, 1.0000015, 5.0, 2, 1.0, 90.0000449999325},
+        // Ten tops of 0.1 ft sum to 0.9999999999999999: the clay interval
+        // (1 to 3 ft) at the middle 1.0499999999999998 ft.
+        {0.1, 2.0, 1.0, 3.0, 11, 2.0, 99.0},
+    };
+    for (const Case& c : cases) {
+        AnalysisState& s =
+            layered(c.profile_depth, c.dz, {0.0, c.clay_depth, c.lower_depth}, {1.0, 2.0, 2.0}, {120.0, 100.0, 60.0});
+        EXPECT_EQ(s.segment_soil_type(c.segment), c.type) << c.clay_depth;
+        EXPECT_NEAR(s.segment_unit_weight(c.segment), c.weight, 1e-11) << c.clay_depth;
+    }
+}
+
 TEST(SegmentColumns, BelowTheDeepestPointTheSegmentsTakeItsValues) {
     // The profile reaches 4 ft below the deepest soil point.
     AnalysisState& s = layered(14.0, 1.0, {0.0, 10.0}, {1.0, 2.0}, {120.0, 100.0});
