@@ -56,6 +56,38 @@ TEST(March, StickUpAndZeroFrictionLengthTransferNoLoad) {
     EXPECT_EQ(d.node_load(4), d.node_load(3));  // above the ground surface
 }
 
+// A 30 ft pile of 12 in in sand, grid every 10 ft with cumulative friction
+// 0, 10, 40 and 100 kip: the node curves at 0, 10, 20 and 30 ft carry slopes
+// of 3, 4.5, 6 and 6 kip/ft. Four segments of 90 in; at a tip movement of
+// 2 in every middle is past 0.1 in, so t is the interpolated tmax and each
+// segment takes 90 in x 1000 / 12 = 7500 lb per kip/ft of slope. Middles at
+// 315, 225, 135 and 45 in: curve 3 alone (below the last curve searched),
+// curves 2 and 3 at 7/8 and at 1/8, curves 1 and 2 at 3/8 (the top segment).
+TEST(March, EachSegmentTakesTheNodeCurvesAroundItsMiddle) {
+    auto s = fresh_state();
+    s->unit_system = 1;
+    set_unit_labels(*s);
+    s->pile_length = 30.0;
+    set_grid(*s, 10.0, {0.0, 10.0, 40.0, 100.0});
+    s->node_count = 4;
+    s->outside_diameter = 12.0;
+    s->section_area = 10.0;
+    s->elastic_modulus = 30.0e6;
+    s->load_transfer_method = order_api;
+    set_soil(*s, {{0.0, 1.0, 30.0}, {40.0, 1.0, 30.0}});
+    OutputFiles files;
+    solve_load_transfer(*s);
+    const SettlementData& d = s->settlement;
+    const double slopes[4] = {6.0, 4.5 + 1.5 * 0.875, 4.5 + 1.5 * 0.125, 3.0 + 1.5 * 0.375};
+    double load = 0.0;
+    EXPECT_EQ(d.node_load(1), 0.0);
+    for (int i = 1; i <= 4; ++i) {
+        load += 7500.0 * slopes[i - 1];
+        EXPECT_NEAR(d.node_load(i + 1), load, 1e-6 * load) << "segment " << i;
+    }
+    EXPECT_NEAR(d.settlement_top_load(9), 150468.75, 1e-3);
+}
+
 TEST(March, PileShorterThanOneIncrementRunsOneSegment) {
     auto s = fresh_state();
     uniform_english_pile(*s);
