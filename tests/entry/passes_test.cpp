@@ -13,6 +13,7 @@
 #include "entry/passes.h"
 #include "entry/run.h"
 #include "profile/profile.h"
+#include "support/lines.h"
 #include "support/temp_dir.h"
 #include "textio/textio.h"
 
@@ -21,19 +22,8 @@ namespace {
 
 using testing_support::read_file;
 using testing_support::TempDir;
-using Lines = std::vector<std::string>;
-
-Lines split_lines(const std::string& text) {
-    Lines lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
+using testing_support::Lines;
+constexpr auto split_lines = testing_support::lines_of;
 
 AnalysisState& fresh_state() {
     AnalysisState& s = analysis_state();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "entry/run.h"
+#include "support/lines.h"
 #include "support/temp_dir.h"
 #include "textio/textio.h"
 
@@ -26,22 +27,8 @@ using testing_support::read_file;
 using testing_support::TempDir;
 using testing_support::write_file;
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t p = 0;
-    while (p < text.size()) {
-        const std::size_t end = text.find("\r\n", p);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(p) + "<no CR LF>");
-            break;
-        }
-        lines.push_back(text.substr(p, end - p));
-        p = end + 2;
-    }
-    return lines;
-}
+using testing_support::blanks;
+using testing_support::lines_of;
 
 // The banner, as the console and the report begin with it.
 std::string banner() {

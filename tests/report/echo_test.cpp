@@ -9,6 +9,7 @@
 
 #include "input/input.h"
 #include "report/echo.h"
+#include "support/lines.h"
 #include "support/temp_dir.h"
 #include "textio/textio.h"
 
@@ -19,7 +20,7 @@ using testing_support::read_file;
 using testing_support::TempDir;
 using testing_support::write_file;
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+using testing_support::blanks;
 std::string padded(const std::string& text, int width) { return text + blanks(width - static_cast<int>(text.size())); }
 std::string ten(const std::string& text) { return blanks(10) + text; }
 

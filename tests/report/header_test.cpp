@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "report/header.h"
+#include "support/lines.h"
 #include "support/temp_dir.h"
 #include "textio/textio.h"
 
@@ -19,22 +20,9 @@ namespace {
 using testing_support::read_file;
 using testing_support::TempDir;
 
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t p = 0;
-    while (p < text.size()) {
-        const std::size_t end = text.find("\r\n", p);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(p) + "<no CR LF>");
-            break;
-        }
-        lines.push_back(text.substr(p, end - p));
-        p = end + 2;
-    }
-    return lines;
-}
+using testing_support::lines_of;
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+using testing_support::blanks;
 
 // The banner as its layout places it: rules from column 6, the three
 // description lines from column 21 with their trailing blanks.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "report/tables.h"
+#include "support/lines.h"
 #include "support/temp_dir.h"
 #include "textio/textio.h"
 
@@ -16,22 +17,8 @@ namespace {
 
 using testing_support::read_file;
 using testing_support::TempDir;
-using Lines = std::vector<std::string>;
-
-Lines split_lines(const std::string& text) {
-    Lines lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start) + "<no CR LF>");
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
+using testing_support::Lines;
+constexpr auto split_lines = testing_support::lines_of;
 
 struct Written {
     Lines report;
@@ -48,7 +35,7 @@ Written write_table(AnalysisState& s, int member) {
     return {split_lines(read_file("report.txt")), split_lines(read_file("plot.txt"))};
 }
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+using testing_support::blanks;
 std::string stars(int n) { return std::string(static_cast<std::size_t>(n), '*'); }
 
 Lines head(int margin, int width, const std::string& title, const std::string& line1, const std::string& line2,

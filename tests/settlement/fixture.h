@@ -9,6 +9,7 @@
 
 #include "settlement/load_transfer.h"
 #include "state/state.h"
+#include "support/lines.h"
 #include "support/temp_dir.h"
 #include "textio/textio.h"
 
@@ -85,17 +86,7 @@ public:
     std::vector<std::string> plot;
 
 private:
-    static std::vector<std::string> split(const std::string& text) {
-        std::vector<std::string> lines;
-        std::size_t start = 0;
-        while (start < text.size()) {
-            std::size_t end = text.find("\r\n", start);
-            if (end == std::string::npos) end = text.size();
-            lines.push_back(text.substr(start, end - start));
-            start = end + 2;
-        }
-        return lines;
-    }
+    static std::vector<std::string> split(const std::string& text) { return testing_support::lines_of(text); }
     TempDir dir_;
 };
 

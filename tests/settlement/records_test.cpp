@@ -18,7 +18,7 @@ using testing_support::OutputFiles;
 using testing_support::set_soil;
 using testing_support::uniform_english_pile;
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+using testing_support::blanks;
 
 const std::string curve_heading =
     blanks(8) + "T-Z CURVE   NO. OF   DEPTH TO CURVE   LOAD TRANSFER   PILE MOVEMENT";
