@@ -329,19 +329,21 @@ namespace {
 
 void fill_stars(char* out, int w) { std::memset(out, '*', static_cast<std::size_t>(w)); }
 
-int right_align(char* out, const char* text, int length, int w) {
+// Writes text right-aligned in w columns (asterisks when it does not fit).
+// A record line is kept blank ahead of its write position, so its fields
+// need no blanks written (`blank` true).
+int right_align(char* out, const char* text, int length, int w, bool blank = false) {
     if (length > w) {
         fill_stars(out, w);
         return w;
     }
-    std::memset(out, ' ', static_cast<std::size_t>(w - length));
-    std::memcpy(out + (w - length), text, static_cast<std::size_t>(length));
+    const int pad = w - length;
+    if (!blank) std::memset(out, ' ', static_cast<std::size_t>(pad));
+    std::memcpy(out + pad, text, static_cast<std::size_t>(length));
     return w;
 }
 
-}  // namespace
-
-int format_integer(char* out, std::int64_t v, int w, int m) {
+int integer_field(char* out, std::int64_t v, int w, int m, bool blank) {
     char digits[32];
     const std::uint64_t magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
     const auto r = std::to_chars(digits, digits + sizeof digits, magnitude);
@@ -352,13 +354,11 @@ int format_integer(char* out, std::int64_t v, int w, int m) {
     for (int k = count; k < m && n < 40; ++k) text[n++] = '0';
     std::memcpy(text + n, digits, static_cast<std::size_t>(count));
     n += count;
-    return right_align(out, text, n, w);
+    return right_align(out, text, n, w, blank);
 }
 
-namespace {
-
 // Exact decimal forms through std::to_chars, for every value.
-int fixed_by_to_chars(char* out, double v, int w, int d) {
+int fixed_by_to_chars(char* out, double v, int w, int d, bool blank) {
     if (!std::isfinite(v)) {
         fill_stars(out, w);
         return w;
@@ -367,10 +367,10 @@ int fixed_by_to_chars(char* out, double v, int w, int d) {
     const auto r = std::to_chars(text, text + sizeof text - 1, v, std::chars_format::fixed, d);
     int n = static_cast<int>(r.ptr - text);
     if (d == 0) text[n++] = '.';
-    return right_align(out, text, n, w);
+    return right_align(out, text, n, w, blank);
 }
 
-int exponent_by_to_chars(char* out, double v, int w, int d) {
+int exponent_by_to_chars(char* out, double v, int w, int d, bool blank) {
     if (!std::isfinite(v)) {
         fill_stars(out, w);
         return w;
@@ -407,7 +407,7 @@ int exponent_by_to_chars(char* out, double v, int w, int d) {
     for (int k = count; k < (magnitude <= 99 ? 2 : 3); ++k) text[n++] = '0';
     std::memcpy(text + n, digits, static_cast<std::size_t>(count));
     n += count;
-    return right_align(out, text, n, w);
+    return right_align(out, text, n, w, blank);
 }
 
 
@@ -500,31 +500,33 @@ int decimal_digits(char* out, std::uint64_t n, int minimum) {
     return count;
 }
 
-}  // namespace
-
-int format_fixed(char* out, double v, int w, int d) {
+int fixed_field(char* out, double v, int w, int d, bool blank) {
     const double magnitude = std::fabs(v);
     std::uint64_t n = 0;
     if (d > 15 || !std::isfinite(v) || (magnitude != 0.0 && magnitude < 1e-200) ||
         !round_times_power(magnitude, d, n))
-        return fixed_by_to_chars(out, v, w, d);
+        return fixed_by_to_chars(out, v, w, d, blank);
+    // The digits are laid down from the right: d decimals, the point, the
+    // integer part (at least "0"), the sign.
     char text[48];
-    int len = 0;
-    if (std::signbit(v)) text[len++] = '-';
-    char digits[24];
-    const int count = decimal_digits(digits, n, d + 1);
-    std::memcpy(text + len, digits, static_cast<std::size_t>(count - d));
-    len += count - d;
-    text[len++] = '.';
-    std::memcpy(text + len, digits + (count - d), static_cast<std::size_t>(d));
-    len += d;
-    return right_align(out, text, len, w);
+    int at = sizeof text;
+    for (int k = 0; k < d; ++k) {
+        text[--at] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    text[--at] = '.';
+    do {
+        text[--at] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    if (std::signbit(v)) text[--at] = '-';
+    return right_align(out, text + at, static_cast<int>(sizeof text) - at, w, blank);
 }
 
-int format_exponent(char* out, double v, int w, int d) {
+int exponent_field(char* out, double v, int w, int d, bool blank) {
     const double magnitude = std::fabs(v);
     if (d < 1 || d > 15 || !std::isfinite(v) || magnitude == 0.0 || magnitude < 1e-200 || magnitude > 1e200)
-        return exponent_by_to_chars(out, v, w, d);
+        return exponent_by_to_chars(out, v, w, d, blank);
     // 10^(e-1) <= |v| < 10^e, from an estimate corrected by the digit count.
     int e = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
     const std::uint64_t low = static_cast<std::uint64_t>(powers_of_ten[d - 1]);
@@ -535,7 +537,7 @@ int format_exponent(char* out, double v, int w, int d) {
         bool ok = false;
         if (k >= 0 && k <= 22) ok = round_times_power(magnitude, k, n);
         else if (k < 0 && k >= -22) ok = round_over_power(magnitude, -k, n);
-        if (!ok || attempt == 3) return exponent_by_to_chars(out, v, w, d);
+        if (!ok || attempt == 3) return exponent_by_to_chars(out, v, w, d, blank);
         if (n == high) {  // rounded up to the next power of ten
             n = low;
             e += 1;
@@ -559,8 +561,14 @@ int format_exponent(char* out, double v, int w, int d) {
     if (e_magnitude <= 99) text[len++] = 'E';
     text[len++] = e < 0 ? '-' : '+';
     len += decimal_digits(text + len, static_cast<std::uint64_t>(e_magnitude), e_magnitude <= 99 ? 2 : 3);
-    return right_align(out, text, len, w);
+    return right_align(out, text, len, w, blank);
 }
+
+}  // namespace
+
+int format_integer(char* out, std::int64_t v, int w, int m) { return integer_field(out, v, w, m, false); }
+int format_fixed(char* out, double v, int w, int d) { return fixed_field(out, v, w, d, false); }
+int format_exponent(char* out, double v, int w, int d) { return exponent_field(out, v, w, d, false); }
 
 // ---------------------------------------------------------------------
 // Record layouts
@@ -798,7 +806,26 @@ private:
     bool stopped_ = false;
     int pos_ = 0;
     int len_ = 0;
-    char line_[line_capacity];
+
+    // The line in progress, kept blank beyond what has been written, so
+    // that moves to the right and field paddings cost nothing. `dirty` is
+    // how far a line (perhaps one left unfinished by a failure) reached.
+    struct LineBuffer {
+        char text[line_capacity + 2];
+        int dirty = line_capacity + 2;
+    };
+    static LineBuffer& line_buffer() {
+        static LineBuffer buffer;
+        return buffer;
+    }
+    LineBuffer& line_ = clean_line();
+
+    static LineBuffer& clean_line() {
+        LineBuffer& b = line_buffer();
+        if (b.dirty > 0) std::memset(b.text, ' ', static_cast<std::size_t>(b.dirty));
+        b.dirty = 0;
+        return b;
+    }
 
     char* place(int width) {
         if (pos_ + width > line_capacity) {
@@ -806,24 +833,28 @@ private:
                          layout_.data());
             std::abort();
         }
-        if (pos_ > len_) std::memset(line_ + len_, ' ', static_cast<std::size_t>(pos_ - len_));
-        char* at = line_ + pos_;
+        char* at = line_.text + pos_;
         pos_ += width;
         len_ = pos_;
+        line_.dirty = len_;
         return at;
     }
 
     void end_line() {
-        line_[len_] = '\r';
-        line_[len_ + 1] = '\n';
+        char* text = line_.text;
+        text[len_] = '\r';
+        text[len_ + 1] = '\n';
         const std::size_t n = static_cast<std::size_t>(len_) + 2;
+        line_.dirty = static_cast<int>(n);
         if (unit_ == unit_console) {
-            std::fwrite(line_, 1, n, stdout);
+            std::fwrite(text, 1, n, stdout);
             std::fflush(stdout);
         } else {
             std::FILE* fp = unit_slot(unit_).fp;
-            if (fp == nullptr || std::fwrite(line_, 1, n, fp) != n) fatal_failure(failure_write, unit_);
+            if (fp == nullptr || std::fwrite(text, 1, n, fp) != n) fatal_failure(failure_write, unit_);
         }
+        std::memset(text, ' ', n);
+        line_.dirty = 0;
         pos_ = 0;
         len_ = 0;
     }
@@ -875,23 +906,20 @@ private:
                 } else if (static_cast<int>(t.size()) >= w) {
                     std::memcpy(place(w), t.data(), static_cast<std::size_t>(w));
                 } else {
-                    char* at = place(w);
-                    const int pad = w - static_cast<int>(t.size());
-                    std::memset(at, ' ', static_cast<std::size_t>(pad));
-                    std::memcpy(at + pad, t.data(), t.size());
+                    right_align(place(w), t.data(), static_cast<int>(t.size()), w, true);
                 }
                 return;
             }
             case LayoutElement::integer: {
                 const std::int64_t v = it->kind == RecordItem::integer ? it->i : static_cast<std::int64_t>(it->d);
-                format_integer(place(e.width), v, e.width, e.digits);
+                integer_field(place(e.width), v, e.width, e.digits, true);
                 return;
             }
             case LayoutElement::fixed:
-                format_fixed(place(e.width), real_of(*it), e.width, e.digits);
+                fixed_field(place(e.width), real_of(*it), e.width, e.digits, true);
                 return;
             case LayoutElement::exponent:
-                format_exponent(place(e.width), real_of(*it), e.width, e.digits);
+                exponent_field(place(e.width), real_of(*it), e.width, e.digits, true);
                 return;
             default:
                 return;
