@@ -1,0 +1,170 @@
+// Text lines read into fixed-length items, and files: names with trailing
+// blanks, missing input files created empty, written files truncated,
+// input files left as they were, and the failures that end the process.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "support/temp_dir.h"
+#include "textio/textio.h"
+
+namespace pileaxial {
+namespace {
+
+using testing_support::read_file;
+using testing_support::TempDir;
+using testing_support::write_file;
+
+struct TextLineCase {
+    const char* line;  // as it stands in the file, line end included
+    int n;
+    std::string expected;  // the first ten positions of the item
+};
+
+TEST(TextLines, FirstNCharactersThenBlanks) {
+    const TextLineCase cases[] = {
+        {"short line\r\n", 72, "short line"},
+        {"abcdefghijkl\r\n", 4, "abcd      "},
+        {"\r\n", 72, "          "},
+        {"\n", 72, "          "},
+        {"  lead\n", 72, "  lead    "},
+        {"tab\there\r\n", 72, "tab\there  "},
+        {"last", 72, "last      "},
+        {"trailing     \r\n", 3, "tra       "},
+    };
+    for (const TextLineCase& c : cases) {
+        TempDir dir;
+        write_file("heading.dat", c.line);
+        open_text_file(unit_input, "heading.dat");
+        Text<255> item;
+        item.assign("previous content that must go");
+        ASSERT_TRUE(read_text_line(unit_input, c.n, item));
+        EXPECT_EQ(item.view().substr(0, 10), c.expected) << c.line;
+        EXPECT_EQ(item.view().substr(10), std::string(245, ' ')) << c.line;
+        close_text_file(unit_input);
+    }
+}
+
+TEST(TextLines, LongLineGivesItsFirstCharacters) {
+    TempDir dir;
+    std::string line;
+    for (int k = 0; k < 300; ++k) line.push_back(static_cast<char>('a' + k % 26));
+    write_file("names.dat", line + "\r\n" + line + "\nnext\n");
+    open_text_file(unit_names, "names.dat");
+    Text<255> item;
+    ASSERT_TRUE(read_text_line(unit_names, 72, item));
+    EXPECT_EQ(item.view(), line.substr(0, 72) + std::string(183, ' '));
+    ASSERT_TRUE(read_text_line(unit_names, 255, item));
+    EXPECT_EQ(item.view(), line.substr(0, 255));
+    ASSERT_TRUE(read_text_line(unit_names, 255, item));
+    EXPECT_EQ(item.trimmed(), "next");
+    close_text_file(unit_names);
+}
+
+TEST(TextFiles, TrailingBlanksOfTheNameAreNotPartOfIt) {
+    TempDir dir;
+    open_text_file(unit_report, "report.out   ");
+    write_record(unit_report, R"("R")");
+    close_text_file(unit_report);
+    EXPECT_EQ(read_file("report.out"), "R\r\n");
+    EXPECT_FALSE(std::filesystem::exists("report.out   "));
+    open_text_file(unit_input, "in put.dat  ");  // a blank inside the name stays
+    close_text_file(unit_input);
+    EXPECT_TRUE(std::filesystem::exists("in put.dat"));
+}
+
+TEST(TextFiles, WrittenFilesAreTruncatedAndInputFilesLeftAlone) {
+    TempDir dir;
+    write_file("report.out", "an old report of many lines\r\nsecond\r\n");
+    write_file("input.dat", "1 2\r\n3\r\n");
+    open_text_file(unit_report, "report.out");
+    close_text_file(unit_report);
+    EXPECT_EQ(read_file("report.out"), "");
+    open_text_file(unit_input, "input.dat");
+    int a = 0;
+    read_free_form(unit_input, {a});
+    close_text_file(unit_input);
+    EXPECT_EQ(read_file("input.dat"), "1 2\r\n3\r\n");
+}
+
+TEST(TextFiles, MissingInputIsCreatedEmptyAndItsFirstTextReadFails) {
+    TempDir dir;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    open_text_file(unit_input, "fresh.dat");
+    EXPECT_TRUE(std::filesystem::exists("fresh.dat"));
+    EXPECT_EQ(read_file("fresh.dat"), "");
+    Text<255> item;
+    EXPECT_EXIT(read_text_line(unit_input, 72, item), ::testing::ExitedWithCode(24),
+                "^ERROR \\(24\\): end of file during read, unit 7, file fresh.dat\n$");
+    close_text_file(unit_input);
+}
+
+TEST(TextFiles, OpenAndWriteFailures) {
+    TempDir dir;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(open_text_file(unit_plot, "missing/plot.dat  "), ::testing::ExitedWithCode(30),
+                "^ERROR \\(30\\): open failure, unit 6, file missing/plot.dat\n$");
+    EXPECT_EXIT(open_text_file(unit_input, "missing/input.dat"), ::testing::ExitedWithCode(30),
+                "^ERROR \\(30\\): open failure, unit 7, file missing/input.dat\n$");
+    EXPECT_EXIT(
+        {
+            open_text_file(unit_report, "/dev/full");
+            write_record(unit_report, R"("LINE")");
+            close_text_file(unit_report);
+        },
+        ::testing::ExitedWithCode(38), "^ERROR \\(38\\): write failure, unit 8, file /dev/full\n$");
+}
+
+TEST(TextFiles, FailureClosesEveryOpenFileFirst) {
+    TempDir dir;
+    // The child is forked here and works in this directory; the files it
+    // leaves are read after it ended.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    write_file("input.dat", "1.5\n");
+    EXPECT_EXIT(
+        {
+            open_text_file(unit_report, "report.out");
+            open_text_file(unit_plot, "plot.dat");
+            open_text_file(unit_input, "input.dat");
+            write_record(unit_report, R"("REPORT LINE")");
+            write_record(unit_plot, R"(I3)", {7});
+            int n = 0;
+            read_free_form(unit_input, {n});
+        },
+        ::testing::ExitedWithCode(64), "^ERROR \\(64\\): input conversion error, unit 7, file input.dat\n$");
+    EXPECT_EQ(read_file("report.out"), "REPORT LINE\r\n");
+    EXPECT_EQ(read_file("plot.dat"), "  7\r\n");
+}
+
+// Reads two console lines from the answers file put in place of stdin;
+// exits 0 when both came as the line rule says.
+void read_two_console_answers() {
+    if (std::freopen("answers.txt", "rb", stdin) == nullptr) std::exit(2);
+    Text<255> first;
+    Text<255> second;
+    const bool ok = read_text_line(unit_console, 255, first) && read_text_line(unit_console, 255, second) &&
+                    first.view() == "input.dat" + std::string(246, ' ') &&
+                    second.view() == "report.out" + std::string(245, ' ');
+    std::exit(ok ? 0 : 1);
+}
+
+void read_console_at_its_end() {
+    if (std::freopen("/dev/null", "rb", stdin) == nullptr) std::exit(2);
+    Text<255> item;
+    read_text_line(unit_console, 255, item);
+}
+
+TEST(ConsoleReading, LinesOfStandardInputAndItsEnd) {
+    TempDir dir;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    write_file("answers.txt", "input.dat\r\nreport.out");
+    EXPECT_EXIT(read_two_console_answers(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(read_console_at_its_end(), ::testing::ExitedWithCode(24),
+                "^ERROR \\(24\\): end of file during read, unit 0, file console\n$");
+}
+
+}  // namespace
+}  // namespace pileaxial
