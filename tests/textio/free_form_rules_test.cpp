@@ -150,6 +150,7 @@ TEST_F(FreeFormRules, FormsOfRealsAndIntegers) {
          {1.7976931348623157e308, 2.5e-310, -4.9e-324}, 9},
         {"0.1 0.3 1.0000000000000002\n9\n", "rrr", {0.1, 0.3, 1.0000000000000002}, 9},
         {"2E-324 3E-324 1E-400\n9\n", "rrr", {0, 4.9406564584124654e-324, 0}, 9},  // below the smallest double
+        {"1.0E-400 -2.5D-999 1D-400\n9\n", "rrr", {0, 0, 0}, 9},
     };
     for (const ReadCase& c : cases) check(c);
 }
@@ -186,6 +187,9 @@ TEST_F(FreeFormRules, FailuresNameTheirKindUnitAndFile) {
         {"1E400\n", "r", 64},
         {"-1.0D309\n", "r", 64},
         {"1.7976931348623159E308\n", "r", 64},
+        {"0.1E400\n", "r", 64},
+        {"0.00000000001E320\n", "r", 64},
+        {".5D309\n", "r", 64},
         {"abc\n", "r", 59},
         {"abc\n", "i", 59},
         {"1.2.3\n", "r", 59},
