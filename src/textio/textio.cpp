@@ -1,5 +1,7 @@
 #include "textio/textio.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -7,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace pileaxial {
 
@@ -17,7 +20,8 @@ constexpr int unit_slots = 9;
 struct TextUnit {
     std::FILE* fp = nullptr;
     bool writes = false;
-    bool fail_next_text_read = false;
+    int failing_text_line = 0;  // test seam: this text line fails to read
+    int text_lines_read = 0;    // text lines read since the file was opened
     std::string name;  // as given, trailing blanks removed
     std::string line;  // the line last read
 };
@@ -161,14 +165,21 @@ void store_value(int unit, std::string_view v, const ReadTarget& target) {
         *target.i = static_cast<int>(value);
         return;
     }
-    // from_chars reads E exponents only; D is the same exponent letter.
-    char buffer[512] = {};
-    if (v.size() >= sizeof buffer) fatal_failure(failure_conversion, unit);
+    // from_chars takes no leading plus and no D; every exponent letter (E,
+    // e, D, d) is written as E. A text longer than the buffer (a real with
+    // hundreds of digits) is converted from a copy of its own size.
+    char small[512] = {};
+    std::string large;
+    char* buffer = small;
+    if (v.size() >= sizeof small) {
+        large.resize(v.size());
+        buffer = large.data();
+    }
     std::size_t n = 0;
     std::size_t start = v.front() == '+' ? 1 : 0;
     for (std::size_t k = start; k < v.size(); ++k) {
         char c = v[k];
-        if (c == 'D' || c == 'd') c = 'E';
+        if (c == 'D' || c == 'd' || c == 'e') c = 'E';
         buffer[n++] = c;
     }
     double value = 0.0;
@@ -208,11 +219,18 @@ void open_text_file(int unit, std::string_view path) {
     u.name = std::string(without_trailing_blanks(path));
     u.writes = unit_writes(unit);
     u.line.clear();
-    u.fail_next_text_read = false;
+    u.text_lines_read = 0;
     if (u.writes) {
         u.fp = std::fopen(u.name.c_str(), "wb");
     } else {
         u.fp = std::fopen(u.name.c_str(), "rb");
+        struct stat info;
+        if (u.fp != nullptr && ::fstat(::fileno(u.fp), &info) == 0 && S_ISDIR(info.st_mode)) {
+            // A directory opens for reading here but is no text file.
+            std::fclose(u.fp);
+            u.fp = nullptr;
+            fatal_failure(failure_open, unit);
+        }
         if (u.fp == nullptr && errno == ENOENT) {
             // A missing input file is created empty; its first read meets
             // the end of the file.
@@ -246,7 +264,7 @@ void close_all_text_files() {
 
 bool text_file_is_open(int unit) { return unit == unit_console || unit_slot(unit).fp != nullptr; }
 
-void inject_text_read_failure(int unit) { unit_slot(unit).fail_next_text_read = true; }
+void inject_text_read_failure(int unit, int line) { unit_slot(unit).failing_text_line = line; }
 
 // ---------------------------------------------------------------------
 // Reading
@@ -291,8 +309,9 @@ void read_free_form(int unit, std::span<const ReadTarget> targets) {
             if (count.empty()) fatal_failure(failure_syntax, unit);
             for (char d : count) {
                 if (!is_digit(d)) fatal_failure(failure_syntax, unit);
-                repeat = repeat * 10 + static_cast<std::size_t>(d - '0');
-                if (repeat > 1000000) fatal_failure(failure_conversion, unit);
+                // Copies beyond the targets are surplus: a count this large
+                // fills every target whatever its further digits.
+                if (repeat < 100000000) repeat = repeat * 10 + static_cast<std::size_t>(d - '0');
             }
             if (repeat == 0) fatal_failure(failure_syntax, unit);
             value = value.substr(star + 1);
@@ -307,8 +326,8 @@ void read_free_form(int unit, std::span<const ReadTarget> targets) {
 
 bool read_text_line(int unit, int n, char* item, int item_length) {
     TextUnit& u = unit_slot(unit);
-    if (u.fail_next_text_read) {
-        u.fail_next_text_read = false;
+    if (++u.text_lines_read == u.failing_text_line) {
+        u.failing_text_line = 0;
         return false;
     }
     std::FILE* fp = unit == unit_console ? stdin : u.fp;
@@ -348,10 +367,10 @@ int integer_field(char* out, std::int64_t v, int w, int m, bool blank) {
     const std::uint64_t magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
     const auto r = std::to_chars(digits, digits + sizeof digits, magnitude);
     const int count = static_cast<int>(r.ptr - digits);
-    char text[64];
+    char text[160];
     int n = 0;
     if (v < 0) text[n++] = '-';
-    for (int k = count; k < m && n < 40; ++k) text[n++] = '0';
+    for (int k = count; k < m && n < 128; ++k) text[n++] = '0';
     std::memcpy(text + n, digits, static_cast<std::size_t>(count));
     n += count;
     return right_align(out, text, n, w, blank);
@@ -363,8 +382,13 @@ int fixed_by_to_chars(char* out, double v, int w, int d, bool blank) {
         fill_stars(out, w);
         return w;
     }
-    char text[400];
+    // The longest fixed form of a double has 309 integer digits.
+    char text[1400];
     const auto r = std::to_chars(text, text + sizeof text - 1, v, std::chars_format::fixed, d);
+    if (r.ec != std::errc()) {
+        fill_stars(out, w);
+        return w;
+    }
     int n = static_cast<int>(r.ptr - text);
     if (d == 0) text[n++] = '.';
     return right_align(out, text, n, w, blank);
@@ -375,7 +399,11 @@ int exponent_by_to_chars(char* out, double v, int w, int d, bool blank) {
         fill_stars(out, w);
         return w;
     }
-    char text[64];
+    if (d < 1 || d > 700) {  // no digits to show, or more than any field holds
+        fill_stars(out, w);
+        return w;
+    }
+    char text[760];
     int n = 0;
     if (v < 0) text[n++] = '-';
     text[n++] = '0';
@@ -388,7 +416,7 @@ int exponent_by_to_chars(char* out, double v, int w, int d, bool blank) {
         for (int k = 0; k < d; ++k) text[n++] = '0';
     } else {
         // d significant digits D1.D2...Dd e X, that is 0.D1D2...Dd x 10^(X+1).
-        char sci[64];
+        char sci[740];
         const auto r = std::to_chars(sci, sci + sizeof sci, std::fabs(v), std::chars_format::scientific, d - 1);
         const std::string_view s(sci, static_cast<std::size_t>(r.ptr - sci));
         const std::size_t e = s.find('e');
@@ -548,6 +576,18 @@ int exponent_field(char* out, double v, int w, int d, bool blank) {
         } else if (n < low) {
             e -= 1;
         } else {
+            if (n == low) {
+                // A value just below 10^(e-1) can round up to exactly the
+                // lowest mantissa at e; one power down it keeps its digits.
+                std::uint64_t below = 0;
+                const bool checked = k + 1 <= 22 && (k + 1 >= 0 ? round_times_power(magnitude, k + 1, below)
+                                                                : round_over_power(magnitude, -(k + 1), below));
+                if (!checked) return exponent_by_to_chars(out, v, w, d, blank);
+                if (below < high) {
+                    n = below;
+                    e -= 1;
+                }
+            }
             break;
         }
     }
@@ -945,13 +985,20 @@ void write_free_form_integers(int unit, std::initializer_list<std::int64_t> valu
 }
 
 void write_free_form_integers(int unit, std::span<const std::int64_t> values) {
-    RecordItem items[64] = {
-        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-    };
-    const std::size_t n = values.size() < 64 ? values.size() : 64;
-    for (std::size_t k = 0; k < n; ++k) items[k] = RecordItem(static_cast<long long>(values[k]));
-    write_record(unit, "64 I12", std::span<const RecordItem>(items, n));
+    // The system's count records hold a few integers; a longer list takes
+    // its items from the heap.
+    constexpr std::size_t few = 16;
+    static constexpr std::string_view layout = "1000000000 I12";
+    if (values.size() <= few) {
+        RecordItem items[few] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        for (std::size_t k = 0; k < values.size(); ++k) items[k] = RecordItem(static_cast<long long>(values[k]));
+        write_record(unit, layout, std::span<const RecordItem>(items, values.size()));
+        return;
+    }
+    std::vector<RecordItem> items;
+    items.reserve(values.size());
+    for (std::int64_t v : values) items.emplace_back(static_cast<long long>(v));
+    write_record(unit, layout, std::span<const RecordItem>(items.data(), items.size()));
 }
 
 }  // namespace pileaxial

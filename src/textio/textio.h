@@ -106,7 +106,8 @@ int format_integer(char* out, std::int64_t v, int w, int m);
 int format_fixed(char* out, double v, int w, int d);
 int format_exponent(char* out, double v, int w, int d);
 
-// Test seam: the next read_text_line on `unit` reports a read failure.
-void inject_text_read_failure(int unit);
+// Test seam: the read_text_line of line `line` of the file on `unit`
+// (counted from its opening, also one opened later) reports a read failure.
+void inject_text_read_failure(int unit, int line);
 
 }  // namespace pileaxial

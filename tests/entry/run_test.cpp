@@ -402,18 +402,19 @@ TEST_F(Run, MissingInputFilesAreCreatedEmpty) {
     EXPECT_TRUE(fs::exists("pile.plt"));
 }
 
-// A names file whose path lines cannot be read (here a directory, whose
-// reads fail with an error other than the end of the file) makes the run
-// ask for the three paths on the console. The CPT data file's path is not
-// asked, so its blank name cannot be opened.
+// A names file whose path line cannot be read (a read error other than
+// the end of the file, here on line 6) makes the run ask for the three
+// paths on the console. The CPT data file's path is not asked, so its blank
+// name cannot be opened.
 TEST_F(Run, NamesFileFallbackPrompts) {
-    ASSERT_EQ(::mkdir("names.dat", 0700), 0);
+    write_file("names.dat", "1\n2\n3\n4\nother.inp\nother.out\nother.plt\nother.cpt\n");
     write_file("answers.txt", "pile.inp\nreport.out\r\nplot.plt\n");
     write_file("pile.inp", Input{}.text());
     EXPECT_EXIT(
         {
             std::freopen("answers.txt", "rb", stdin);
             std::freopen("console.txt", "wb", stdout);
+            inject_text_read_failure(unit_names, 6);
             run_analysis(s);
         },
         ::testing::ExitedWithCode(30), "^ERROR \\(30\\): open failure, unit 4, file \n$");
@@ -431,15 +432,22 @@ TEST_F(Run, NamesFileFallbackPrompts) {
 }
 
 TEST_F(Run, ConsoleEndDuringThePrompts) {
-    ASSERT_EQ(::mkdir("names.dat", 0700), 0);
+    write_file("names.dat", "1\n2\n3\n4\nother.inp\nother.out\nother.plt\nother.cpt\n");
     write_file("answers.txt", "pile.inp\nreport.out\n");
     EXPECT_EXIT(
         {
             std::freopen("answers.txt", "rb", stdin);
             std::freopen("console.txt", "wb", stdout);
+            inject_text_read_failure(unit_names, 5);
             run_analysis(s);
         },
         ::testing::ExitedWithCode(24), "^ERROR \\(24\\): end of file during read, unit 0, file console\n$");
+}
+
+// A directory is no names file: opening it fails.
+TEST_F(Run, NamesFileThatIsADirectoryCannotBeOpened) {
+    ASSERT_EQ(::mkdir("names.dat", 0700), 0);
+    EXPECT_EXIT(run_analysis(s), ::testing::ExitedWithCode(30), "^ERROR \\(30\\): open failure, unit 2, file names.dat\n$");
 }
 
 // The exported entry point, from the shared library next to this test.

@@ -161,7 +161,7 @@ TEST(TextLine, FirstCharactersOfTheLineThenBlanks) {
     EXPECT_EQ(item.trimmed(), std::string(72, 'x'));
     ASSERT_TRUE(read_text_line(unit_names, 255, item));
     EXPECT_EQ(item.trimmed(), "last");
-    inject_text_read_failure(unit_names);
+    inject_text_read_failure(unit_names, 4);
     EXPECT_FALSE(read_text_line(unit_names, 255, item));
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(read_text_line(unit_names, 255, item), ::testing::ExitedWithCode(24),
