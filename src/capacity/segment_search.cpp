@@ -1,5 +1,7 @@
 #include "capacity/segment_search.h"
 
+#include "profile/profile.h"
+
 namespace pileaxial {
 
 namespace {
@@ -32,10 +34,9 @@ SegmentAt find_segment(const AnalysisState& s, double depth) {
 }
 
 int grid_count(const AnalysisState& s) {
-    const double ratio = s.pile_length / s.length_increment + count_tolerance;
-    if (!(ratio < grid_point_limit)) return grid_point_limit;
-    if (ratio <= -1.0) return 0;
-    return static_cast<int>(ratio) + 1;
+    const long long m = whole_increments(s.pile_length, s.length_increment) + 1;
+    if (m > grid_point_limit) return grid_point_limit;
+    return m < 0 ? 0 : static_cast<int>(m);
 }
 
 int segment_at_grid(const AnalysisState& s, int j) {

@@ -7,12 +7,6 @@
 
 namespace pileaxial {
 
-namespace {
-
-// trunc(length / increment + 1e-6): the number of whole increments in a
-// length. Ratios beyond the int range (a tiny or zero increment) are held
-// at a large count, and an undefined ratio counts as none, so that the
-// tests on the count reject them.
 long long whole_increments(double length, double increment) {
     const double ratio = length / increment + count_tolerance;
     if (std::isnan(ratio)) return 0;
@@ -20,6 +14,8 @@ long long whole_increments(double length, double increment) {
     if (ratio < -1e9) return -1000000000;
     return static_cast<long long>(ratio);
 }
+
+namespace {
 
 // Moves each soil point that lies less than a whole increment below its
 // predecessor: less than half an increment joins the predecessor, otherwise

@@ -6,6 +6,13 @@
 
 namespace pileaxial {
 
+// trunc(length / increment + 1e-6): the number of whole increments in a
+// length (segments of the soil profile, grid points of the pile less one).
+// Ratios beyond the int range (a tiny or zero increment) are held at a
+// large count, and an undefined ratio counts as none, so that the tests on
+// the count reject them.
+long long whole_increments(double length, double increment);
+
 // Snaps the soil point depths to the length increment, counts the segments
 // (rejecting a profile of more than 500 segments, of none, or a pile of
 // more than 500 grid points), sets the segment height and starts pass 1.

@@ -13,8 +13,6 @@ namespace {
 
 constexpr int curve_points = 10;
 
-bool english_units(const AnalysisState& s) { return s.unit_system == 1; }
-
 // Movements in inches become metres in SI.
 constexpr double inches_per_metre = f32(39.37);
 

@@ -7,6 +7,10 @@
 
 namespace pileaxial {
 
+// English runs carry inches, lb and psi inside the analysis; any other unit
+// system is SI.
+inline bool english_units(const AnalysisState& s) { return s.unit_system == 1; }
+
 // Limits of the middle-movement iteration of a segment: plain iteration
 // first, then under-relaxation whose factor is halved every further block of
 // passes, and a hard cap after which the last estimate is accepted.

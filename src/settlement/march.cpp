@@ -11,8 +11,6 @@ namespace pileaxial {
 
 namespace {
 
-bool english_units(const AnalysisState& s) { return s.unit_system == 1; }
-
 // The geometry that every march shares.
 struct MarchGeometry {
     int segments;   // N, at least 1

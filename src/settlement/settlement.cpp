@@ -22,7 +22,7 @@ void run_load_settlement(AnalysisState& s) {
 
     solve_load_transfer(s);
 
-    const bool english = s.unit_system == 1;
+    const bool english = english_units(s);
     write_record(unit_report, "/ / / skip 22, \"LOAD VERSUS SETTLEMENT CURVE\" / skip 22, 28 \"*\"");
     write_record(unit_report,
                  "/ / / skip 8, \"TOP  LOAD     TOP MOVEMENT       TIP  LOAD \", skip 5, \"TIP MOVEMENT\"");

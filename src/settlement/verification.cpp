@@ -12,7 +12,7 @@ void print_verification_tz_curves(AnalysisState& s) {
                  "skip 16, \"* (t-z) CURVES FOR VERIFICATION                 *\" / skip 16, 49 \"*\" / /");
     set_unit_labels(s);
     SettlementData& d = s.settlement;
-    const bool english = s.unit_system == 1;
+    const bool english = english_units(s);
     int v = s.verification_depth_count;
     if (v > verification_depth_limit) v = verification_depth_limit;
     if (v < 0) v = 0;
