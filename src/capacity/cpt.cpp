@@ -20,19 +20,23 @@ double skin_friction_reference_pressure(const AnalysisState& s) {
     return s.unit_system == 1 ? f32(2.0885546) : f32(100.0);
 }
 
-double segment_cone_resistance(const AnalysisState& s, int i) {
+double cone_resistance(const AnalysisState& s, int i, double depth, double pa) {
     const bool english = s.unit_system == 1;
     double q = s.segment_cpt_qc(i);
     if (q < f32(1e-5)) {
         if (s.cpt_count > 0) {
-            q = cpt_qc_at_depth(s, (i - 1) * s.length_increment);
+            q = cpt_qc_at_depth(s, depth);
         } else if (s.cpt_count == 0) {
             // Already in ksf / kPa: 2.8 x pa per blow.
-            const double per_blow = f32(2.8) * skin_friction_reference_pressure(s);
+            const double per_blow = f32(2.8) * pa;
             return s.segment_blow_count(i) * per_blow;
         }
     }
     return english ? q / f32(1000.0) : q;
+}
+
+double segment_cone_resistance(const AnalysisState& s, int i) {
+    return cone_resistance(s, i, s.grid_depth(i), skin_friction_reference_pressure(s));
 }
 
 }  // namespace pileaxial

@@ -16,12 +16,17 @@ double cpt_qc_at_depth(const AnalysisState& s, double depth);
 // (English) or 100.0 kPa (SI).
 double skin_friction_reference_pressure(const AnalysisState& s);
 
-// Cone resistance of segment i for the CPT-based skin-friction methods, in
-// ksf (English) or kPa (SI): the segment's own value when it is at least
-// 1e-5 (psf / kPa), else the CPT profile at the along-pile depth
-// (i - 1) x length_increment, else (no profile) the blow count times
-// 2.8 x the reference pressure. A negative cpt_count keeps the segment's
-// own value.
+// Cone resistance of segment i in ksf (English) or kPa (SI): the segment's
+// own value when it is at least 1e-5 (psf / kPa), else the CPT profile at
+// `depth`, else (no profile) the blow count times 2.8 x `pa`, the per-blow
+// product formed first. A negative cpt_count keeps the segment's own value.
+// The end bearing passes its own reference pressure and depth.
+double cone_resistance(const AnalysisState& s, int i, double depth, double pa);
+
+// Cone resistance of segment i for the CPT-based skin-friction methods:
+// the rule above with their reference pressure and the profile read at
+// grid_depth(i), the along-pile depth of the grid point at the segment's
+// top as the pass driver leaves it.
 double segment_cone_resistance(const AnalysisState& s, int i);
 
 }  // namespace pileaxial

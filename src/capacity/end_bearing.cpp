@@ -32,23 +32,6 @@ double default_bearing_limit(bool english, double phi) {
     return f32(12000);
 }
 
-// Cone resistance of segment i for the end bearing (ksf / kPa): its own
-// value from 1e-5 psf / kPa on, else the CPT profile at the segment's top
-// depth, else (no profile) 2.8 pa per blow.
-double end_bearing_cone_resistance(const AnalysisState& s, int i, double z, double pa) {
-    const bool english = s.unit_system == 1;
-    double q = s.segment_cpt_qc(i);
-    if (q < f32(1e-5)) {
-        if (s.cpt_count > 0) {
-            q = cpt_qc_at_depth(s, z);
-        } else if (s.cpt_count == 0) {
-            const double per_blow = f32(2.8) * pa;
-            return s.segment_blow_count(i) * per_blow;
-        }
-    }
-    return english ? q / f32(1000) : q;
-}
-
 // NGI unit end bearing at one end with effective vertical stress sv. The
 // relative density grows without bound towards zero stress, where the
 // bearing tends to 0; a cone resistance of 0 or less gives 0.
@@ -142,14 +125,14 @@ void unit_end_bearing(AnalysisState& s) {
                     break;
                 }
                 case code_ngi: {
-                    const double qc = end_bearing_cone_resistance(s, i, z, pa);
+                    const double qc = cone_resistance(s, i, z, pa);
                     const bool open = id > f32(1e-4);
                     q_top = ngi_bearing(qc, top_stress, pa, open);
                     q_bot = ngi_bearing(qc, bottom_stress, pa, open);
                     break;
                 }
                 case code_icp: {
-                    const double qc = end_bearing_cone_resistance(s, i, z, pa);
+                    const double qc = cone_resistance(s, i, z, pa);
                     const double d = english ? od * f32(25.4) : od;
                     double q = 0.0;
                     if (id < f32(1e-4)) {
@@ -165,7 +148,7 @@ void unit_end_bearing(AnalysisState& s) {
                     break;
                 }
                 case code_fugro: {
-                    const double qc = end_bearing_cone_resistance(s, i, z, pa);
+                    const double qc = cone_resistance(s, i, z, pa);
                     const double ratio = id / od;
                     const double area_ratio = f32(1) - ratio * ratio;
                     double q = 0.0;
@@ -177,7 +160,7 @@ void unit_end_bearing(AnalysisState& s) {
                     break;
                 }
                 case code_uwa: {
-                    const double qc = end_bearing_cone_resistance(s, i, z, pa);
+                    const double qc = cone_resistance(s, i, z, pa);
                     const double plug_diameter = english ? id * f32(0.0254) : id / f32(1000);
                     const double ifr =
                         plug_diameter > 0.0 ? std::min(f32(1), std::pow(plug_diameter / f32(1.5), f32(0.2))) : 0.0;
@@ -206,7 +189,7 @@ void unit_end_bearing(AnalysisState& s) {
             if ((code == code_icp || code == code_fugro || code == code_uwa) &&
                 (s.clay_drained_flag == 0 || s.clay_drained_flag == 1)) {
                 const bool drained = s.clay_drained_flag == 1;
-                const double qc = end_bearing_cone_resistance(s, i, z, pa);
+                const double qc = cone_resistance(s, i, z, pa);
                 if (s.plug_condition == 1) {
                     q = drained ? f32(0.65) * qc : f32(0.4) * qc;
                 } else if (id < f32(1e-6)) {

@@ -207,17 +207,22 @@ TEST_F(CptLookup, SegmentConeResistanceBySource) {
     s.segment_count = 3;
     s.length_increment = 1.0;
     s.vertical_increment = 0.9397;  // battered: the profile is read along the pile
+    for (int j = 1; j <= 3; ++j) s.grid_depth(j) = (j - 1) * s.length_increment;
 
     // Own value of at least 1e-5 even with a profile; English psf to ksf.
     profile({{0.0, 100000.0}, {4.0, 500000.0}});
     s.unit_system = 1;
     s.segment_cpt_qc(1) = 150000.0;
     EXPECT_DOUBLE_EQ(segment_cone_resistance(s, 1), 150.0);
-    // No own value: the profile at (i - 1) x length_increment = 2.0.
+    // No own value: the profile at grid_depth(3) = 2.0, along the pile.
     s.segment_cpt_qc(3) = 0.0;
     EXPECT_DOUBLE_EQ(segment_cone_resistance(s, 3), 300.0);
     s.unit_system = 2;
     EXPECT_DOUBLE_EQ(segment_cone_resistance(s, 3), 300000.0);
+    // Below the tip the capacity step leaves another depth there: it is read as held.
+    s.grid_depth(3) = 3.0;
+    EXPECT_DOUBLE_EQ(segment_cone_resistance(s, 3), 400000.0);
+    s.grid_depth(3) = 2.0;
 
     // No profile: 2.8 x pa per blow, already in ksf / kPa.
     s.cpt_count = 0;
@@ -240,6 +245,7 @@ TEST_F(CptLookup, OwnValueFromTheSinglePrecisionThreshold) {
     // a value between it and the double 1e-5 is the segment's own.
     s.segment_count = 3;
     s.length_increment = 1.0;
+    s.grid_depth(3) = 2.0;
     s.unit_system = 2;
     profile({{0.0, 100000.0}, {4.0, 500000.0}});
     const std::pair<double, double> cases[] = {

@@ -1,0 +1,7 @@
+#include "capacity/capacity.h"
+
+namespace pileaxial {
+
+void compute_fugro_friction(AnalysisState&) {}
+
+}  // namespace pileaxial
