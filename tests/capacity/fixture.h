@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <vector>
+
 #include "state/state.h"
 
 namespace pileaxial::capacity_testing {
@@ -73,5 +76,31 @@ protected:
         s.end_section_length = length - f32(1e-7);
     }
 };
+
+// A sand layer of friction angle phi and earth pressure coefficient k, and
+// a clay layer of undrained strength cu.
+inline Layer sand_layer(double phi, double k) {
+    Layer l;
+    l.type = 1.0;
+    l.friction_angle = phi;
+    l.earth_pressure = k;
+    return l;
+}
+
+inline Layer clay_layer(double cu) {
+    Layer l;
+    l.type = 2.0;
+    l.friction_angle = 0.0;
+    l.undrained_strength = cu;
+    return l;
+}
+
+// Grid values 1 .. expected.size() against the expected ones.
+template <class Values>
+void expect_grid(const Values& actual, const std::vector<double>& expected, const char* what) {
+    for (int j = 1; j <= static_cast<int>(expected.size()); ++j) {
+        EXPECT_DOUBLE_EQ(actual(j), expected[static_cast<std::size_t>(j - 1)]) << what << " at " << j;
+    }
+}
 
 }  // namespace pileaxial::capacity_testing

@@ -15,30 +15,10 @@ namespace pileaxial {
 namespace {
 
 using capacity_testing::CapacityTest;
+using capacity_testing::clay_layer;
+using capacity_testing::expect_grid;
 using capacity_testing::Layer;
-
-template <class Values>
-void expect_grid(const Values& actual, const std::vector<double>& expected, const char* what) {
-    for (int j = 1; j <= static_cast<int>(expected.size()); ++j) {
-        EXPECT_DOUBLE_EQ(actual(j), expected[static_cast<std::size_t>(j - 1)]) << what << " at " << j;
-    }
-}
-
-Layer sand(double phi, double k) {
-    Layer l;
-    l.type = 1.0;
-    l.friction_angle = phi;
-    l.earth_pressure = k;
-    return l;
-}
-
-Layer clay(double cu) {
-    Layer l;
-    l.type = 2.0;
-    l.friction_angle = 0.0;
-    l.undrained_strength = cu;
-    return l;
-}
+using capacity_testing::sand_layer;
 
 class LambdaFriction : public CapacityTest {
 public:
@@ -61,14 +41,14 @@ public:
     // the English pipe 4 ft long.
     void english_sand() {
         english_pipe(4.0, 1.0);
-        column(5, 1.0, 0.06, sand(30.0, 0.8));
+        column(5, 1.0, 0.06, sand_layer(30.0, 0.8));
     }
 
     // Clay of 50 kPa (10 kPa per m) under the SI pipe 4 m long, segment 3
     // limited to 30 kPa.
     void si_clay_limited() {
         si_pipe(4.0, 1.0);
-        column(5, 1.0, 10.0, clay(50.0));
+        column(5, 1.0, 10.0, clay_layer(50.0));
         s.segment_max_unit_friction(3) = 30.0;
     }
 
@@ -76,7 +56,7 @@ public:
     // per ft): the total falls below the friction already reached from 3 ft on.
     void strong_over_weak_clay() {
         english_pipe(5.0, 1.0);
-        column(6, 1.0, 0.01, clay(2.0));
+        column(6, 1.0, 0.01, clay_layer(2.0));
         for (int i = 3; i <= 6; ++i) s.segment_undrained_strength(i) = 0.0;
     }
 };
@@ -116,7 +96,7 @@ TEST_F(LambdaFriction, SiSandGridOfHalfMetres) {
     si_pipe(1.5, 0.5);
     s.outside_diameter = 400.0;
     s.inside_diameter = 380.0;
-    column(4, 0.5, 4.5, sand(34.0, 0.9));
+    column(4, 0.5, 4.5, sand_layer(34.0, 0.9));
     compute_lambda_friction(s);
     expect_grid(s.grid_lambda_cumulative_friction, {0.0, 1.685986889575506, 5.9108058509091705, 12.202760687169492},
                 "cumulative");
@@ -201,8 +181,8 @@ TEST_F(LambdaFriction, TensionIsTheFactorTimesCompression) {
 // segment for the capacity step.
 TEST_F(LambdaFriction, ZeroEarthPressureBecomesOne) {
     english_pipe(3.0, 1.0);
-    column(4, 1.0, 0.1, sand(32.0, 0.0));
-    set_layer(2, clay(0.8));
+    column(4, 1.0, 0.1, sand_layer(32.0, 0.0));
+    set_layer(2, clay_layer(0.8));
     s.segment_earth_pressure(2) = 0.0;
     s.segment_earth_pressure(3) = 0.5;
     compute_lambda_friction(s);
@@ -245,7 +225,7 @@ TEST_F(LambdaFriction, FlexibilityRatioGuards) {
     }
 
     english_pipe(2.0, 1.0);
-    column(3, 1.0, 0.06, clay(-0.5));
+    column(3, 1.0, 0.06, clay_layer(-0.5));
     compute_lambda_friction(s);
     expect_grid(s.grid_lambda_cumulative_friction, {0.0, 0.0, 0.0}, "negative strength");
 }
@@ -260,7 +240,7 @@ TEST_F(LambdaFriction, GivenTipAreaIsTheSection) {
                 {0.0, 0.11689999163122529, 0.41934095927032644, 0.8800003118348324, 1.484327808063007}, "English");
 
     si_pipe(4.0, 1.0);
-    column(5, 1.0, 10.0, clay(50.0));
+    column(5, 1.0, 10.0, clay_layer(50.0));
     s.tip_area = 0.01;
     compute_lambda_friction(s);
     expect_grid(s.grid_lambda_cumulative_friction,
@@ -285,7 +265,7 @@ TEST_F(LambdaFriction, ZeroFrictionLength) {
     };
     for (const auto& c : cases) {
         english_pipe(3.0, 1.0);
-        column(4, 1.0, 0.1, clay(1.0));
+        column(4, 1.0, 0.1, clay_layer(1.0));
         s.segment_undrained_strength(2) = 1.2;
         s.segment_undrained_strength(3) = 1.4;
         s.segment_undrained_strength(4) = 1.6;
@@ -322,8 +302,8 @@ TEST_F(LambdaFriction, LrfdFactorsAndTheMethodColumn) {
 // the last segment's maximum unit friction and LRFD factor.
 TEST_F(LambdaFriction, BatteredGridBelowTheLastSegment) {
     english_pipe(5.0, 1.0);
-    column(3, 0.75, 0.075, sand(30.0, 1.0));
-    set_layer(2, clay(0.5));
+    column(3, 0.75, 0.075, sand_layer(30.0, 1.0));
+    set_layer(2, clay_layer(0.5));
     s.segment_max_unit_friction(3) = 0.4;
     s.segment_lrfd_friction(3) = 0.5;
     s.reduced_friction_flag = 1;
