@@ -98,10 +98,10 @@ void compute_lambda_friction(AnalysisState& s) {
     }
 
     SegmentWalk walk;
-    double carried = 0.0;     // cumulative friction of j - 1 before the tension factor
+    double carried = 0.0;       // cumulative friction of j - 1 before the tension factor
     double carried_unit = 0.0;  // its limited unit friction
-    double previous = 0.0;    // stored cumulative friction of j - 1
-    double factored = 0.0;
+    double previous = 0.0;      // stored cumulative friction of j - 1
+    double factored = 0.0;      // with the LRFD friction factors
     for (int j = 1; j <= n; ++j) {
         const double z = (j - 1) * s.vertical_increment;
         s.grid_depth(j) = z;
@@ -117,7 +117,7 @@ void compute_lambda_friction(AnalysisState& s) {
             const double top = s.segment_vertical_stress(1, k);
             const double bot = s.segment_vertical_stress(2, k);
             const double h = s.segment_thickness(k);
-            if (z - s.segment_thickness(1) <= depth_tolerance) {
+            if (k == 1 && !at.below_last) {
                 const double sz = top + (bot - top) / h * z;
                 sm = f32(0.5) * (top + sz);
                 cm = x[1];

@@ -196,6 +196,27 @@ TEST_F(LambdaFriction, ZeroEarthPressureBecomesOne) {
                 "unit");
 }
 
+// Sand of K 0.5 (strength term below 0.4 of the stress): lambda by the
+// first line, falling with the flexibility ratio to the floor 0.14 as the
+// modulus drops.
+TEST_F(LambdaFriction, LambdaFallsWithTheFlexibilityToItsFloor) {
+    const struct {
+        double modulus;
+        std::vector<double> cumulative;
+    } cases[] = {
+        {29.0e6, {0.0, 0.054970955263414015, 0.20009929890380612, 0.4241837145407778, 0.7212591070158247}},
+        {100.0, {0.0, 0.025053965888773767, 0.08325050637676033, 0.18731363934771075, 0.33300202550704133}},
+        {1.0, {0.0, 0.020812626594190083, 0.08325050637676032, 0.18731363934771073, 0.33300202550704133}},
+    };
+    for (const auto& c : cases) {
+        english_sand();
+        for (int i = 1; i <= 5; ++i) s.segment_earth_pressure(i) = 0.5;
+        s.elastic_modulus = c.modulus;
+        compute_lambda_friction(s);
+        expect_grid(s.grid_lambda_cumulative_friction, c.cumulative, "K 0.5");
+    }
+}
+
 // A negative or undefined flexibility ratio gives lambda 0; an infinite one
 // (no modulus or no section) gives the floor 0.14.
 TEST_F(LambdaFriction, FlexibilityRatioGuards) {
