@@ -9,6 +9,8 @@
 
 #include "capacity/capacity.h"
 #include "fixture.h"
+#include "support/temp_dir.h"
+#include "textio/textio.h"
 
 namespace pileaxial {
 namespace {
@@ -272,6 +274,24 @@ TEST_F(NgiFriction, ClayPlugFrictionOfEachSegmentsOwnValues) {
     EXPECT_DOUBLE_EQ(s.method_plug_unit_friction(code_ngi)(1, 3), 19.651648680402);
     EXPECT_DOUBLE_EQ(s.method_plug_unit_friction(code_ngi)(2, 3), 19.651648680402);
     EXPECT_DOUBLE_EQ(s.segment_unit_friction(2, 3), 19.651648680402);
+}
+
+// A clay segment without plasticity index right at the pile tip: NGI has no
+// clay-model messages and writes nothing to the report.
+TEST_F(NgiFriction, ClayWithoutPlasticityIndexNearTheTipWritesNothing) {
+    four_segments(2, clay_layer());
+    for (int i = 1; i <= 4; ++i) {
+        s.segment_vertical_stress(2, i) = 100.0;
+        s.segment_undrained_strength(i) = 50.0;
+        s.segment_plasticity_index(i) = -1.0;
+    }
+    testing_support::TempDir dir;
+    open_text_file(unit_report, "report.txt");
+    compute_ngi_friction(s);
+    close_text_file(unit_report);
+    EXPECT_EQ(testing_support::read_file("report.txt"), "");
+    // PI below 12 in the middle range of psi: 12.000001 in its place.
+    EXPECT_DOUBLE_EQ(s.segment_unit_friction(1, 4), 23.391745631887733);
 }
 
 // ---------------------------------------------------------------- grid and sums
