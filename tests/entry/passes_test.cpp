@@ -632,7 +632,7 @@ RunFiles run_example(const char* folder, const char* report, const char* plot) {
 // the skin and 9 cu over the full section, averaged 27 to 33 ft, as the tip.
 TEST(ExampleRuns, EnglishApiTableAtRowsWorkedByHand) {
     const RunFiles f = run_example("english", "pile24.out", "pile24.plt");
-    EXPECT_EQ(tables_in_report(f.report), (std::vector<int>{4}));
+    EXPECT_EQ(tables_in_report(f.report), (std::vector<int>{5, 1, 2, 3, 4, 6, 7, 8, 9}));
     const Lines rows = table_rows(f.report, order_api, 15);
     ASSERT_EQ(rows.size(), 15u);
     EXPECT_EQ(rows[1], "              5.00           3.1           5.5*         8.6");
@@ -640,12 +640,14 @@ TEST(ExampleRuns, EnglishApiTableAtRowsWorkedByHand) {
     EXPECT_EQ(rows[4].substr(0, 32), "             20.00          39.1");
     EXPECT_EQ(rows[6], "             30.00          75.7          26.7        102.5");
     EXPECT_EQ(rows[14].substr(0, 32), "             70.00         398.3");
-    ASSERT_GE(f.plot.size(), 16u);
-    EXPECT_EQ(f.plot[0], "           1          15           1           4");
-    EXPECT_EQ(f.plot[2], "     5.00       3.1       5.5        8.6      0.188");
-    EXPECT_EQ(f.plot[7], "    30.00      75.7      26.7      102.5      0.680");
-    EXPECT_EQ(f.plot[15].substr(0, 9), "    70.00");
-    EXPECT_EQ(f.plot[15].substr(42), "    2.000");
+    // The API rows follow those of the four pass-1 tables.
+    const std::size_t api = 4 * 15;
+    ASSERT_GE(f.plot.size(), api + 16);
+    EXPECT_EQ(f.plot[0], "           9          15           1           4");
+    EXPECT_EQ(f.plot[api + 2], "     5.00       3.1       5.5        8.6      0.188");
+    EXPECT_EQ(f.plot[api + 7], "    30.00      75.7      26.7      102.5      0.680");
+    EXPECT_EQ(f.plot[api + 15].substr(0, 9), "    70.00");
+    EXPECT_EQ(f.plot[api + 15].substr(42), "    2.000");
 }
 
 // 610 mm open pipe, 23 m embedded, DZ 0.5 m and a row every third grid
@@ -654,7 +656,7 @@ TEST(ExampleRuns, EnglishApiTableAtRowsWorkedByHand) {
 // the full-section tip 9 cu averaged over 8.085 to 9.915 m (134.1 kN).
 TEST(ExampleRuns, SiApiTableAtRowsWorkedByHand) {
     const RunFiles f = run_example("si", "pile610.out", "pile610.plt");
-    EXPECT_EQ(tables_in_report(f.report), (std::vector<int>{4}));
+    EXPECT_EQ(tables_in_report(f.report), (std::vector<int>{5, 1, 2, 3, 4}));
     const Lines rows = table_rows(f.report, order_api, 17);
     ASSERT_EQ(rows.size(), 17u);
     EXPECT_EQ(rows[0], "              0.00           0.0           8.1*         8.1");
@@ -663,13 +665,16 @@ TEST(ExampleRuns, SiApiTableAtRowsWorkedByHand) {
     EXPECT_EQ(rows[6], "              9.00         367.6         134.1        501.6");
     EXPECT_EQ(rows[8].substr(0, 32), "             12.00         583.8");
     EXPECT_EQ(rows[16].substr(0, 32), "             23.00        1986.3");
-    ASSERT_GE(f.plot.size(), 18u);
-    EXPECT_EQ(f.plot[0], "           1          17           2           4");
-    EXPECT_EQ(f.plot[1], "     0.00       0.0       8.1        8.1      9.688");
-    EXPECT_EQ(f.plot[7], "     9.00     367.6     134.1      501.6     34.183");
-    EXPECT_EQ(f.plot[16].substr(0, 9), "    22.50");
-    EXPECT_EQ(f.plot[17].substr(0, 20), "    23.00    1986.3 ");
-    EXPECT_EQ(f.plot[17].substr(42), "   88.058");
+    // The API rows follow those of the four pass-1 tables; the load
+    // transfer is based on USACE.
+    const std::size_t api = 4 * 17;
+    ASSERT_GE(f.plot.size(), api + 18);
+    EXPECT_EQ(f.plot[0], "           5          17           2           2");
+    EXPECT_EQ(f.plot[api + 1], "     0.00       0.0       8.1        8.1      9.688");
+    EXPECT_EQ(f.plot[api + 7], "     9.00     367.6     134.1      501.6     34.183");
+    EXPECT_EQ(f.plot[api + 16].substr(0, 9), "    22.50");
+    EXPECT_EQ(f.plot[api + 17].substr(0, 20), "    23.00    1986.3 ");
+    EXPECT_EQ(f.plot[api + 17].substr(42), "   88.058");
 }
 
 }  // namespace
