@@ -131,10 +131,11 @@ TEST(IcpRun, TableRowsAndReportLinesBeforeTheTable) {
     EXPECT_EQ(messages_in(f.report, api, icp), expected_icp_messages());
 
     // Plot rows: API RP-2A's five, then ICP/MTD's five (length, skin, tip,
-    // total, unit friction).
+    // total, unit friction). NGI has raised the top stress of the first sand
+    // segment from 0 to 1e-8 ksf before, so the surface takes a radial stress.
     ASSERT_GE(f.plot.size(), 11u);
-    const char* const skin[5] = {"     0.0", "     5.2", "    12.7", "    22.0", "    34.4"};
-    const char* const unit_friction[5] = {"    0.060", "    0.420", "    0.532", "    0.596", "    1.036"};
+    const char* const skin[5] = {"     0.0", "     5.2", "    12.7", "    22.0", "    34.5"};
+    const char* const unit_friction[5] = {"    0.092", "    0.420", "    0.532", "    0.596", "    1.036"};
     for (int r = 0; r < 5; ++r) {
         const std::string& api_row = f.plot[static_cast<std::size_t>(1 + r)];
         const std::string& icp_row = f.plot[static_cast<std::size_t>(6 + r)];
@@ -145,7 +146,7 @@ TEST(IcpRun, TableRowsAndReportLinesBeforeTheTable) {
             EXPECT_NE(icp_row.substr(11, 8), api_row.substr(11, 8)) << "row " << r + 1;
         }
     }
-    EXPECT_DOUBLE_EQ(s.method_cumulative_friction(21, order_icp), 34.43783912639215);
+    EXPECT_DOUBLE_EQ(s.method_cumulative_friction(21, order_icp), 34.48796375711309);
 }
 
 TEST(IcpRun, ReportLinesAlsoWithoutTheTable) {
@@ -158,7 +159,7 @@ TEST(IcpRun, ReportLinesAlsoWithoutTheTable) {
     const Lines expected = expected_icp_messages();
     ASSERT_GE(messages.size(), expected.size());
     EXPECT_EQ(Lines(messages.begin(), messages.begin() + static_cast<long>(expected.size())), expected);
-    EXPECT_DOUBLE_EQ(s.method_cumulative_friction(21, order_icp), 34.43783912639215);
+    EXPECT_DOUBLE_EQ(s.method_cumulative_friction(21, order_icp), 34.48796375711309);
 }
 
 }  // namespace
