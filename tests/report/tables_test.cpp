@@ -175,6 +175,7 @@ TEST(CapacityTable, GeneralTableHasItsOwnHeadAndNeverAMark) {
     AnalysisState& s = fresh_state(1);
     s.loading_type = 0;
     s.batter_angle = 1e-12;
+    s.segment_count = 3;
     s.grid_point_count = 3;
     s.output_step = 1;
     for (int j = 1; j <= 3; ++j) {

@@ -186,6 +186,7 @@ protected:
         set_unit_labels(*s);
         s->outside_diameter = 24.0;
         s->pile_length = 40.0;
+        s->segment_count = 5;
         s->grid_point_count = 5;
         s->grid_tip_resistance(5) = 500.0;  // kip, carried in lb
         testing_support::set_soil(*s, {{0.0, 2.0, 0.0}, {50.0, 2.0, 0.0}});
