@@ -268,6 +268,23 @@ TEST_F(TipCurve, UsaceSandShapeIsNotCappedAtQp) {
     }
 }
 
+// The tip grid point below the last segment (grid point 5, four segments)
+// takes the reference movement of the last segment; the empty element below
+// it would fall back to 0.05 D.
+TEST_F(TipCurve, UsaceTipReferenceMovementOfTheLastSegmentBelowIt) {
+    s->load_transfer_method = order_usace;
+    s->segment_count = 4;
+    testing_support::set_soil(*s, {{0.0, 2.0, 0.0}, {50.0, 3.0, 0.0}});
+    s->segment_tip_reference_movement(4) = 0.8;
+    s->segment_tip_reference_movement(5) = 0.0;
+    s->settlement.tz_node_count = 4;
+    s->settlement.tz_curve_friction_angle(3) = 35.0;
+    build_tip_qz_curve(*s);
+    // zu = 0.8 in and phi 35: Qp (z / zu)^0.333, as in the sand shapes above.
+    EXPECT_NEAR(s->settlement.tip_curve_load(5), 198608.5986463631, 1e-6);
+    EXPECT_NEAR(s->settlement.tip_curve_load(10), 678397.1721571503, 1e-6);
+}
+
 TEST_F(TipCurve, UsaceTipSoilOfABatteredPileIsFoundAtItsVerticalDepth) {
     s->load_transfer_method = order_usace;
     s->batter_angle = std::acos(0.5);  // 40 ft along the pile reach 20 ft down
