@@ -59,6 +59,7 @@ TEST_F(UserLoadTransfer, TipAreaByPlugConditionAndEnteredArea) {
         {2, 610.0, 580.0, 2, 0.0, 0.028038691806793213},
         {2, 610.0, 580.0, 0, 0.0, 0.2922464207649231},
         {2, 610.0, 580.0, 1, 0.2, 0.2},
+        {3, 610.0, 580.0, 2, 0.0, 0.028038691806793213},  // any system but 1 is SI
     };
     for (const auto& c : cases) {
         s.unit_system = c.unit_system;
