@@ -16,7 +16,9 @@ using GridItem = Grid AnalysisState::*;
 
 // The GENERAL table plots the user unit friction of segment j at grid
 // point j (grid point j lies at the top of segment j), so a segment array
-// stands where the other tables name a grid array.
+// stands where the other tables name a grid array; a grid point below the
+// last segment (the tip of a battered pile or of a short profile) plots the
+// last segment's value.
 static_assert(std::is_same_v<Seg, Grid>);
 
 // One capacity table: its title box (margin, asterisk line, title), the grid
@@ -175,7 +177,8 @@ void write_capacity_table(AnalysisState& s, int member_number) {
         } else {
             write_record(unit_report, marked ? vertical_row_with_mark : vertical_row, {length, skin, tip, total});
         }
-        write_record(unit_plot, capacity_row_record, {length, skin, tip, total, (s.*member.fifth)(j)});
+        const int fifth_index = general ? std::max(1, std::min(j, s.segment_count)) : j;
+        write_record(unit_plot, capacity_row_record, {length, skin, tip, total, (s.*member.fifth)(fifth_index)});
     }
 }
 

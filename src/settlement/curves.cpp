@@ -340,7 +340,10 @@ void build_tip_qz_curve(AnalysisState& s) {
         }
         const int type = j >= 1 ? static_cast<int>(s.soil_point_type(j)) : 0;
         const bool granular = type == 1 || type == 3;
-        double zu = m >= 1 ? s.segment_tip_reference_movement(m) : 0.0;
+        // The tip grid point can lie below the last segment: it takes the
+        // last segment's reference movement.
+        const int tip_segment = std::min(m, s.segment_count);
+        double zu = tip_segment >= 1 ? s.segment_tip_reference_movement(tip_segment) : 0.0;
         if (!(zu > 0.0)) zu = f32(0.05) * dia;
         const int last_curve = d.tz_node_count > 1 ? d.tz_node_count - 1 : 1;
         const double phi = d.tz_curve_friction_angle(last_curve);

@@ -449,12 +449,15 @@ TEST(ComputationPasses, HandOverIndependentOfTablesAndLaterMethods) {
     };
     const std::vector<int> all(9, 1);
     const std::vector<int> none(9, 0);
+    // The API RP-2A flag also gives USACE its default earth pressure
+    // coefficient, so the USACE variants keep that flag.
+    const std::vector<int> api_only = {0, 0, 0, 1, 0, 0, 0, 0, 0};
     const Case cases[] = {
         {4, {all, 1}, {none, 1}},
         {4, {all, 1}, {none, 2}},
         {3, {all, 1}, {all, 2}},
         {1, {none, 1}, {all, 2}},
-        {2, {all, 1}, {none, 0}},
+        {2, {all, 1}, {api_only, 0}},
         {5, {all, 1}, {none, 2}},
         {9, {all, 1}, {none, 1}},
     };

@@ -175,6 +175,7 @@ TEST(CapacityTable, GeneralTableHasItsOwnHeadAndNeverAMark) {
     AnalysisState& s = fresh_state(1);
     s.loading_type = 0;
     s.batter_angle = 1e-12;
+    s.segment_count = 3;
     s.grid_point_count = 3;
     s.output_step = 1;
     for (int j = 1; j <= 3; ++j) {
@@ -204,6 +205,30 @@ TEST(CapacityTable, GeneralTableHasItsOwnHeadAndNeverAMark) {
                           "     2.00       6.5      -3.0       14.0      0.502",
                           "     4.00       9.8      -4.5    99999.9      0.503",
                       }));
+}
+
+// The tip row of a GENERAL table whose grid reaches below the last segment
+// (a battered pile, or a profile less than one increment below the tip)
+// plots the user unit friction of the last segment, not the empty element
+// below it; the other members plot their grid arrays at the grid index.
+TEST(CapacityTable, GeneralTipRowBelowTheLastSegmentPlotsTheLastSegment) {
+    AnalysisState& s = fresh_state(1);
+    s.segment_count = 2;
+    s.grid_point_count = 3;
+    s.output_step = 2;
+    for (int j = 1; j <= 3; ++j) {
+        s.grid_depth(j) = (j - 1) * 5.0;
+        s.segment_user_unit_friction(j) = j == 3 ? 0.0 : 0.25 * j;
+        s.grid_unit_friction(j) = 0.1 * j;
+    }
+    Written w = write_table(s, order_user);
+    ASSERT_EQ(w.plot.size(), 2u);
+    EXPECT_EQ(w.plot[0].substr(42), "    0.250");
+    EXPECT_EQ(w.plot[1].substr(0, 9), "    10.00");
+    EXPECT_EQ(w.plot[1].substr(42), "    0.500");
+    w = write_table(s, order_usace);
+    ASSERT_EQ(w.plot.size(), 2u);
+    EXPECT_EQ(w.plot[1].substr(42), "    0.300");
 }
 
 // FHWA, English, battered pile, tension: the self-weight head with five

@@ -186,6 +186,7 @@ protected:
         set_unit_labels(*s);
         s->outside_diameter = 24.0;
         s->pile_length = 40.0;
+        s->segment_count = 5;
         s->grid_point_count = 5;
         s->grid_tip_resistance(5) = 500.0;  // kip, carried in lb
         testing_support::set_soil(*s, {{0.0, 2.0, 0.0}, {50.0, 2.0, 0.0}});
@@ -265,6 +266,23 @@ TEST_F(TipCurve, UsaceSandShapeIsNotCappedAtQp) {
         for (const auto& row : table) expected.push_back({row[0], row[c.column]});
         expect_tip_curve(*s, expected);
     }
+}
+
+// The tip grid point below the last segment (grid point 5, four segments)
+// takes the reference movement of the last segment; the empty element below
+// it would fall back to 0.05 D.
+TEST_F(TipCurve, UsaceTipReferenceMovementOfTheLastSegmentBelowIt) {
+    s->load_transfer_method = order_usace;
+    s->segment_count = 4;
+    testing_support::set_soil(*s, {{0.0, 2.0, 0.0}, {50.0, 3.0, 0.0}});
+    s->segment_tip_reference_movement(4) = 0.8;
+    s->segment_tip_reference_movement(5) = 0.0;
+    s->settlement.tz_node_count = 4;
+    s->settlement.tz_curve_friction_angle(3) = 35.0;
+    build_tip_qz_curve(*s);
+    // zu = 0.8 in and phi 35: Qp (z / zu)^0.333, as in the sand shapes above.
+    EXPECT_NEAR(s->settlement.tip_curve_load(5), 198608.5986463631, 1e-6);
+    EXPECT_NEAR(s->settlement.tip_curve_load(10), 678397.1721571503, 1e-6);
 }
 
 TEST_F(TipCurve, UsaceTipSoilOfABatteredPileIsFoundAtItsVerticalDepth) {
