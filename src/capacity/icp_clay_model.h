@@ -26,7 +26,18 @@ using SandFormula = SegmentFriction (*)(const AnalysisState& s, int i);
 
 // Segment stage (sand formula or clay model per segment, stored with the
 // method's plug slice `code`) and grid stage (no limit by the maximum unit
-// friction, no tension reduction) into column `order`.
+// friction, no tension reduction) into column `order`. A sand segment gets
+// zero friction at both ends, without calling `sand`, where the outside
+// diameter or the segment's cone resistance is 0 or less.
 void cpt_method_friction(AnalysisState& s, int code, int order, SandFormula sand);
+
+// Equivalent radius R* = sqrt(0.25 x (D^2 - Di^2)) of the pile wall in in /
+// mm; 0 where the inside diameter exceeds the outside (no wall).
+double equivalent_radius(const AnalysisState& s);
+
+// Distance h of the sand formulas from the top of segment i to the pile
+// tip, in in / mm: max(1e-5, (pile_length - grid_depth(i)) x k), k = 12
+// (English) or 1000 (SI).
+double sand_tip_distance(const AnalysisState& s, int i);
 
 }  // namespace pileaxial
