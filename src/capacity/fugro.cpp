@@ -14,7 +14,6 @@ namespace pileaxial {
 SegmentFriction fugro_sand_friction(const AnalysisState& s, int i) {
     const double d = s.outside_diameter;
     const double qc = segment_cone_resistance(s, i);
-    if (!(d > 0.0) || !(qc > 0.0)) return {};
 
     // Equivalent radius of the steel area. An inside diameter at or above
     // the outside one leaves no wall: R* = 0 makes h / R* infinite, and both
@@ -25,7 +24,7 @@ SegmentFriction fugro_sand_friction(const AnalysisState& s, int i) {
     const double r_star = (f32(0.5) * d) * std::sqrt(area_ratio);
 
     const double pa = skin_friction_reference_pressure(s);
-    const double h = distance_to_tip(s, i);
+    const double h = sand_tip_distance(s, i);
     const double big_h = h / r_star;
     const bool tension = s.loading_type == 1;
 

@@ -16,7 +16,6 @@ SegmentFriction uwa_sand_friction(const AnalysisState& s, int i) {
     const double d = s.outside_diameter;
     const double di = s.inside_diameter;
     const double qc = segment_cone_resistance(s, i);
-    if (!(d > 0.0) || !(qc > 0.0)) return {};
 
     // Filling ratio of the open end from the inside diameter in metres, and
     // the effective area ratio; an inside diameter above the outside one
@@ -27,7 +26,7 @@ SegmentFriction uwa_sand_friction(const AnalysisState& s, int i) {
     if (area_ratio < 0.0) area_ratio = 0.0;
 
     const double pa = skin_friction_reference_pressure(s);
-    const double distance_ratio = std::max(f32(2.0), distance_to_tip(s, i) / d);
+    const double distance_ratio = std::max(f32(2.0), sand_tip_distance(s, i) / d);
     const double radial = f32(0.03) * qc * std::pow(area_ratio, f32(0.3)) / std::sqrt(distance_ratio);
     // Four times a radial displacement of 0.02 mm, in the unit of D.
     const double dilation_length = english ? f32(0.0031496063) : f32(0.08);

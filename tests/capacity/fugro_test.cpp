@@ -3,6 +3,7 @@
 // inputs that give no friction.
 #include <gtest/gtest.h>
 
+#include "capacity/capacity.h"
 #include "capacity/cpt_sand.h"
 #include "cpt_sand_fixture.h"
 
@@ -105,7 +106,6 @@ TEST_F(FugroSand, FrictionAngleDoesNotEnter) {
 }
 
 TEST_F(FugroSand, NoFrictionWithoutConeResistanceOrWall) {
-    expect_no_friction_without_cone_resistance_or_diameter(fugro_sand_friction, worked);
     // An inside diameter at or above the outside one leaves no wall.
     for (int loading : {compression, tension}) {
         for (double inside : {1000.0, 1200.0}) {
@@ -117,6 +117,35 @@ TEST_F(FugroSand, NoFrictionWithoutConeResistanceOrWall) {
             EXPECT_EQ(f.bottom, 0.0) << inside << ", loading " << loading;
         }
     }
+}
+
+class FugroMethod : public CptMethodTest {};
+
+TEST_F(FugroMethod, SandAndClayCarriedToTheGridWithoutLimitOrTensionReduction) {
+    const MethodRun cases[] = {
+        {si, compression, {0.0, 74.3600353951125, 18.627476478876872, 27.941214718315308},
+         {51.62469024774391, 76.98233641991963, 27.941214718315308, 37.254952957753744},
+         {0.0, 81.09180837409829, 283.1070904425943, 447.92048616468264}},
+        {si, tension, {0.0, 40.45227666562279, 18.627476478876872, 27.941214718315308},
+         {28.65928784835541, 44.88461144925732, 27.941214718315308, 37.254952957753744},
+         {0.0, 45.01786775250483, 160.54026140379892, 274.9347093302788}},
+        // Segment 2 lies 24 in above the tip: H = 3.84, the near-tip branch.
+        {english, compression, {0.0, 3.9672964976697873, 0.10157356334813432, 0.15236034502220147},
+         {2.866774832011746, 4.107202908637379, 0.15236034502220147, 0.20314712669626864},
+         {0.0, 15.010385806582397, 51.5260183999525, 73.82902144400522}},
+        {english, tension, {0.0, 1.8046451703830404, 0.10157356334813432, 0.15236034502220147},
+         {1.3227815986385152, 2.0023791972444847, 0.15236034502220147, 0.20314712669626864},
+         {0.0, 6.926062665158276, 24.336549829265593, 35.61873058547965}},
+    };
+    for (const MethodRun& c : cases) expect_sand_over_clay_run(compute_fugro_friction, code_fugro, order_fugro, c);
+    // Each run wrote one warning per clay segment.
+    const testing_support::Lines lines = report();
+    ASSERT_EQ(lines.size(), 8u);
+    for (const std::string& line : lines) EXPECT_EQ(line, " WARNING - h/R SHOULD BE GREATER THAN 8.");
+}
+
+TEST_F(FugroMethod, NoSandFrictionWithoutConeResistanceOrDiameter) {
+    expect_no_sand_friction_without_cone_resistance_or_diameter(compute_fugro_friction);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // systems and the inputs that give no friction.
 #include <gtest/gtest.h>
 
+#include "capacity/capacity.h"
 #include "capacity/cpt_sand.h"
 #include "cpt_sand_fixture.h"
 
@@ -27,7 +28,9 @@ SandSegment worked_with(int unit_system, int loading_type, double inside_diamete
     return c;
 }
 // 1 m, 2 m and 0 m above the tip, bottom stress 120 kPa.
-SandSegment near_tip(double depth) { return {si, compression, 1000.0, 950.0, 20.0, depth, 100.0, 120.0, 10000.0, 35.0}; }
+SandSegment near_tip(double depth) {
+    return {si, compression, 1000.0, 950.0, 20.0, depth, 100.0, 120.0, 10000.0, 35.0};
+}
 // qc 200000 psf = 200 ksf; Dm 0.5715 m.
 SandSegment english_at(double depth, double top_stress, double bottom_stress, int loading = compression) {
     return {english, loading, 24.0, 22.5, 40.0, depth, top_stress, bottom_stress, 200000.0, 34.0};
@@ -81,8 +84,33 @@ TEST_F(UwaSand, UnitFrictionAtBothEnds) {
     }
 }
 
-TEST_F(UwaSand, NoFrictionWithoutConeResistanceOrDiameter) {
-    expect_no_friction_without_cone_resistance_or_diameter(uwa_sand_friction, worked);
+class UwaMethod : public CptMethodTest {};
+
+TEST_F(UwaMethod, SandAndClayCarriedToTheGridWithoutLimitOrTensionReduction) {
+    const MethodRun cases[] = {
+        {si, compression, {59.417703098169476, 74.24138233308352, 18.627476478876872, 27.941214718315308},
+         {60.88899838539906, 74.6800230241519, 27.941214718315308, 37.254952957753744},
+         {0.0, 188.9771722795322, 401.9283212907899, 563.1252545060668}},
+        {si, tension, {44.563277323627105, 55.68103674981265, 18.627476478876872, 27.941214718315308},
+         {45.6667487890493, 56.01001726811392, 27.941214718315308, 37.254952957753744},
+         {0.0, 141.73287920964916, 301.4462409680924, 433.3164213864728}},
+        // Both sand segments lie within two diameters of the tip.
+        {english, compression, {1.3910607484276816, 1.409007906621499, 0.10157356334813432, 0.15236034502220147},
+         {1.409007906621499, 1.4143724680686849, 0.15236034502220147, 0.20314712669626864},
+         {0.0, 14.661113362611756, 29.444286505335644, 37.647673711656005}},
+        {english, tension, {1.0432955613207613, 1.0567559299661242, 0.10157356334813432, 0.15236034502220147},
+         {1.0567559299661242, 1.0607793510515136, 0.15236034502220147, 0.20314712669626864},
+         {0.0, 10.995835021958818, 22.083214879001734, 28.435194348058257}},
+    };
+    for (const MethodRun& c : cases) expect_sand_over_clay_run(compute_uwa_friction, code_uwa, order_uwa, c);
+    // Each run wrote one warning per clay segment.
+    const testing_support::Lines lines = report();
+    ASSERT_EQ(lines.size(), 8u);
+    for (const std::string& line : lines) EXPECT_EQ(line, " WARNING - h/R SHOULD BE GREATER THAN 8.");
+}
+
+TEST_F(UwaMethod, NoSandFrictionWithoutConeResistanceOrDiameter) {
+    expect_no_sand_friction_without_cone_resistance_or_diameter(compute_uwa_friction);
 }
 
 }  // namespace
