@@ -9,37 +9,18 @@
 #include <vector>
 
 #include "capacity/icp_clay_model.h"
-#include "fixture.h"
-#include "support/lines.h"
-#include "support/temp_dir.h"
+#include "report_fixture.h"
 #include "textio/textio.h"
 
 namespace pileaxial {
 namespace {
 
-using capacity_testing::CapacityTest;
+using capacity_testing::ReportTest;
 using capacity_testing::Layer;
 using testing_support::Lines;
 
-const std::string error_line = " ERROR - NO DATA FOUND FOR PLASTIC INDEX.";
-const std::string warning_line = " WARNING - h/R SHOULD BE GREATER THAN 8.";
-
-// A capacity test whose report is open in a fresh directory.
-class ReportTest : public CapacityTest {
-protected:
-    testing_support::TempDir dir;
-
-    void SetUp() override {
-        CapacityTest::SetUp();
-        open_text_file(unit_report, "report.txt");
-    }
-    void TearDown() override { close_text_file(unit_report); }
-
-    Lines report() {
-        close_text_file(unit_report);
-        return testing_support::lines_of(testing_support::read_file("report.txt"));
-    }
-};
+const std::string& error_line = capacity_testing::plasticity_error_line;
+const std::string& warning_line = capacity_testing::distance_warning_line;
 
 TEST(ClayInterfaceAngle, TableByPlasticityIndex) {
     const struct {
