@@ -10,9 +10,7 @@
 
 #include "capacity/icp_clay_model.h"
 #include "fixture.h"
-#include "support/lines.h"
-#include "support/temp_dir.h"
-#include "textio/textio.h"
+#include "report_fixture.h"
 
 namespace pileaxial::capacity_testing {
 
@@ -75,21 +73,8 @@ struct MethodRun {
     double cumulative[4];      // the method's column at grid points 1 to 4
 };
 
-class CptMethodTest : public CapacityTest {
+class CptMethodTest : public ReportTest {
 protected:
-    testing_support::TempDir dir;
-
-    void SetUp() override {
-        CapacityTest::SetUp();
-        open_text_file(unit_report, "report.txt");
-    }
-    void TearDown() override { close_text_file(unit_report); }
-
-    testing_support::Lines report() {
-        close_text_file(unit_report);
-        return testing_support::lines_of(testing_support::read_file("report.txt"));
-    }
-
     void sand_over_clay(int unit_system, int loading_type) {
         const bool eng = unit_system == english;
         s.unit_system = unit_system;

@@ -141,7 +141,7 @@ TEST_F(FugroMethod, SandAndClayCarriedToTheGridWithoutLimitOrTensionReduction) {
     // Each run wrote one warning per clay segment.
     const testing_support::Lines lines = report();
     ASSERT_EQ(lines.size(), 8u);
-    for (const std::string& line : lines) EXPECT_EQ(line, " WARNING - h/R SHOULD BE GREATER THAN 8.");
+    for (const std::string& line : lines) EXPECT_EQ(line, distance_warning_line);
 }
 
 TEST_F(FugroMethod, NoSandFrictionWithoutConeResistanceOrDiameter) {
