@@ -71,70 +71,66 @@ protected:
 
 // ---------------------------------------------------------------- sand
 
-// A closed-ended 12-in pipe (no tip area, the shaft runs to the tip, inside
-// diameter 0): V = 0.7854 ft3/ft. Friction angles across the bands of the
-// K_delta charts; the unit friction grows with the stress of 1 ksf per ft.
-TEST_F(FhwaFriction, EnglishSandByTheBandsOfTheFrictionAngle) {
-    s.unit_system = 1;
-    s.pile_type = 1;
-    pile(4.0, 1.0, 12.0);
-    column(5, 1.0, 1.0, sand(30.0));
-    const double phi[5] = {27.5, 30.0, 22.0, 39.999995, 41.0};
-    for (int i = 1; i <= 5; ++i) {
-        s.segment_friction_angle(i) = phi[i - 1];
-        s.segment_lrfd_friction(i) = 0.5 + 0.1 * i;
+// A closed-ended pipe (no tip area, the shaft runs to the tip, inside
+// diameter 0): V = 0.7854 ft3/ft, in SI taken from m2 to ft2 for the
+// charts. Friction angles across the bands of the K_delta charts; the band
+// of 40 degrees begins at 39.99999 in SI. The stress grows by 1 ksf or
+// 20 kPa per segment; the English case has LRFD factors 0.6 to 1.0.
+TEST_F(FhwaFriction, SandByTheBandsOfTheFrictionAngle) {
+    const struct {
+        int unit_system;
+        double od;
+        double stress_step;
+        double phi[5];
+        std::vector<double> top, bottom, friction, factored, column;
+    } cases[] = {
+        {1, 12.0, 1.0, {27.5, 30.0, 22.0, 39.999995, 41.0},
+         {0.0, 0.26503454023001316, 0.32204661231000936, 2.1864400289200425, 2.9172970137013836},
+         {0.2188708783771606, 0.5300690804600263, 0.483069918465014, 2.91525337189339, 3.6466212671267297},
+         {0.0, 0.2188708783771606, 0.5300690804600263, 0.483069918465014, 2.91525337189339},
+         {0.0, 0.24066090605095397, 1.1818058556365352, 2.6140962160551338, 7.95216565012834},
+         {0.0, 0.3438012943585057, 1.5202324813404822, 3.111666215138925, 8.449735649212132}},
+        {2, 304.8, 20.0, {24.0, 32.0, 36.0, 39.999995, 45.0},
+         {0.0, 6.537337469997264, 19.354914089727885, 43.73064153893888, 58.246369887252655},
+         {3.4258211776927907, 13.074674939994528, 29.03237113459182, 58.30752205191851, 72.80796235906581},
+         {0.0, 3.4258211776927907, 13.074674939994528, 29.03237113459182, 58.30752205191851},
+         {0.0, 1.6402089561932396, 9.540288998342334, 29.700230369506116, 71.5166789250476},
+         {0.0, 1.6402089561932396, 9.540288998342334, 29.700230369506116, 71.5166789250476}},
+    };
+    for (const auto& c : cases) {
+        s.unit_system = c.unit_system;
+        s.pile_type = 1;
+        pile(4.0, 1.0, c.od);
+        column(5, 1.0, c.stress_step, sand(30.0));
+        for (int i = 1; i <= 5; ++i) {
+            s.segment_friction_angle(i) = c.phi[i - 1];
+            if (c.unit_system == 1) s.segment_lrfd_friction(i) = 0.5 + 0.1 * i;
+        }
+        s.reduced_friction_flag = 0;
+        s.method_code = code_api;
+        // The shared working arrays of the other methods stay as they are.
+        Grid* const shared[4] = {&s.grid_unit_friction, &s.grid_limited_unit_friction, &s.grid_increment_friction,
+                                 &s.grid_cumulative_friction};
+        for (Grid* g : shared) (*g)(2) = -1.0;
+        s.segment_unit_friction(1, 2) = -1.0;
+        compute_fhwa_friction(s);
+
+        EXPECT_EQ(s.method_code, code_fhwa);
+        expect_plug(c.top, c.bottom);
+        expect_grid(s.grid_fhwa_unit_friction, c.friction, "unit friction");
+        expect_grid(s.grid_depth, {0.0, 1.0, 2.0, 3.0, 4.0}, "grid depth");
+        // Factored in the FHWA array, unfactored in its column (flag 0).
+        expect_grid(s.grid_fhwa_cumulative_friction, c.factored, "FHWA cumulative");
+        for (int j = 2; j <= 5; ++j) EXPECT_EQ(s.grid_factored_cumulative_friction(j), c.factored[j - 1]) << j;
+        for (int j = 1; j <= 5; ++j) EXPECT_EQ(s.method_cumulative_friction(j, order_fhwa), c.column[j - 1]) << j;
+
+        for (Grid* g : shared) EXPECT_EQ((*g)(2), -1.0);
+        EXPECT_EQ(s.segment_unit_friction(1, 2), -1.0);
+        // phi 30 at 1 ksf: delta/phi 0.5874, C_F 0.8118, K_delta 1.0785.
+        if (c.unit_system == 1) {
+            EXPECT_NEAR(plug_top(2), 0.2650, 5e-5);
+        }
     }
-    s.reduced_friction_flag = 0;
-    s.method_code = code_api;
-    // The shared working arrays of the other methods stay as they are.
-    s.segment_unit_friction(1, 2) = -1.0;
-    s.grid_unit_friction(2) = -1.0;
-    s.grid_limited_unit_friction(2) = -1.0;
-    s.grid_increment_friction(2) = -1.0;
-    s.grid_cumulative_friction(2) = -1.0;
-    compute_fhwa_friction(s);
-
-    EXPECT_EQ(s.method_code, code_fhwa);
-    // phi 30 at 1 ksf: delta/phi 0.5874, C_F 0.8118, K_delta 1.0785: 0.2650 ksf.
-    EXPECT_NEAR(plug_top(2), 0.2650, 5e-5);
-    expect_plug({0.0, 0.26503454023001316, 0.32204661231000936, 2.1864400289200425, 2.9172970137013836},
-                {0.2188708783771606, 0.5300690804600263, 0.483069918465014, 2.91525337189339, 3.6466212671267297});
-    expect_grid(s.grid_fhwa_unit_friction,
-                {0.0, 0.2188708783771606, 0.5300690804600263, 0.483069918465014, 2.91525337189339}, "unit friction");
-    expect_grid(s.grid_depth, {0.0, 1.0, 2.0, 3.0, 4.0}, "grid depth");
-    // Factored in the FHWA array, unfactored in its column (flag 0).
-    const std::vector<double> factored = {0.0, 0.24066090605095397, 1.1818058556365352, 2.6140962160551338,
-                                          7.95216565012834};
-    expect_grid(s.grid_fhwa_cumulative_friction, factored, "FHWA cumulative");
-    for (int j = 2; j <= 5; ++j) EXPECT_EQ(s.grid_factored_cumulative_friction(j), factored[j - 1]) << j;
-    const std::vector<double> column1 = {0.0, 0.3438012943585057, 1.5202324813404822, 3.111666215138925,
-                                         8.449735649212132};
-    for (int j = 1; j <= 5; ++j) EXPECT_EQ(s.method_cumulative_friction(j, order_fhwa), column1[j - 1]) << j;
-
-    EXPECT_EQ(s.segment_unit_friction(1, 2), -1.0);
-    EXPECT_EQ(s.grid_unit_friction(2), -1.0);
-    EXPECT_EQ(s.grid_limited_unit_friction(2), -1.0);
-    EXPECT_EQ(s.grid_increment_friction(2), -1.0);
-    EXPECT_EQ(s.grid_cumulative_friction(2), -1.0);
-}
-
-// The same closed pipe in SI (304.8 mm, 20 kPa per m): V in m2 is taken to
-// ft2 for the charts, and the band of 40 degrees begins at 39.99999.
-TEST_F(FhwaFriction, SiSandByTheBandsOfTheFrictionAngle) {
-    s.unit_system = 2;
-    s.pile_type = 1;
-    pile(4.0, 1.0, 304.8);
-    column(5, 1.0, 20.0, sand(30.0));
-    const double phi[5] = {24.0, 32.0, 36.0, 39.999995, 45.0};
-    for (int i = 1; i <= 5; ++i) s.segment_friction_angle(i) = phi[i - 1];
-    compute_fhwa_friction(s);
-
-    expect_plug({0.0, 6.537337469997264, 19.354914089727885, 43.73064153893888, 58.246369887252655},
-                {3.4258211776927907, 13.074674939994528, 29.03237113459182, 58.30752205191851, 72.80796235906581});
-    expect_grid(s.grid_fhwa_unit_friction,
-                {0.0, 3.4258211776927907, 13.074674939994528, 29.03237113459182, 58.30752205191851}, "unit friction");
-    expect_grid(s.grid_fhwa_cumulative_friction,
-                {0.0, 1.6402089561932396, 9.540288998342334, 29.700230369506116, 71.5166789250476}, "cumulative");
 }
 
 // Rules of the displaced volume, one sand segment (phi 30, stresses 1 and 2
@@ -193,58 +189,60 @@ TEST_F(FhwaFriction, DisplacedVolumeRules) {
 
 // ---------------------------------------------------------------- clay
 
-// Sand from 0 to 10 ft over clay to 40 ft (cu 2.5 ksf), pile 30 ft: the
-// first clay segment below sand takes case 1 and keeps it; every clay
-// segment ending above 39.05 ft has the penetration ratio 20 (adhesion
-// 0.875), the one ending at 40 ft 50, the interval's 30 ft having entered
-// the sum (adhesion 0.5).
-TEST_F(FhwaFriction, EnglishClayBelowSandTakesCaseOne) {
-    s.unit_system = 1;
-    s.pile_type = 1;
-    pile(30.0, 1.0, 12.0);
-    column(40, 1.0, 0.1, sand(30.0));
-    clay_from(10.0, clay(2.5, 1.0));
-    soil_points({0.0, 10.0, 40.0});
-    compute_fhwa_friction(s);
+// Sand over clay, case 1 from the sand above, kept to the last segment.
+// English: sand 0 to 10 ft over clay to 40 ft (cu 2.5 ksf), pile 30 ft;
+// every clay segment ending above 39.05 ft has the penetration ratio 20
+// (adhesion 0.875), the one ending at 40 ft 50, the interval's 30 ft
+// having entered the sum (adhesion 0.5). SI: sand 0 to 3 m over clay to
+// 12 m (95.76 kPa, read by the chart as 2.0 ksf), 304.8 mm pile 9 m long:
+// ratio 6 / 0.3048 = 19.685, then 49.2 at the segment ending at 12 m.
+TEST_F(FhwaFriction, ClayBelowSandTakesCaseOne) {
+    const struct {
+        int unit_system;
+        double od;
+        double length;
+        double clay_top;
+        double profile_depth;
+        double stress_step;
+        double cu;
+        double remolded;
+        int sand_segment;  // the last one
+        double sand_top, sand_bottom;
+        double clay_plug, last_plug, adhesion;
+        int grid[3];  // grid points: bottom of the sand, two in the clay
+        double friction[3];
+        double cumulative[3];
+    } cases[] = {
+        {1, 12.0, 30.0, 10.0, 40.0, 0.1, 2.5, 1.0, 10, 0.23853108620701183, 0.26503454023001316, 0.875, 0.5, 0.5,
+         {11, 12, 31}, {0.26503454023001316, 2.1875, 2.1875}, {4.163149463117353, 8.015578601438062, 138.587917897779}},
+        {2, 304.8, 9.0, 3.0, 12.0, 18.0, 95.76, 40.0, 3, 9.541550414533038, 14.312325621799559, 38.06299183701003,
+         27.20000076795875, 0.6800000191989687, {4, 5, 10},
+         {14.312325621799559, 91.12280245780202, 91.12280245780202},
+         {20.557294252561896, 71.03734922437799, 507.31358476733266}},
+    };
+    for (const auto& c : cases) {
+        s.unit_system = c.unit_system;
+        s.pile_type = 1;
+        const int n = static_cast<int>(c.profile_depth);
+        pile(c.length, 1.0, c.od);
+        column(n, 1.0, c.stress_step, sand(30.0));
+        clay_from(c.clay_top, clay(c.cu, c.remolded));
+        soil_points({0.0, c.clay_top, c.profile_depth});
+        compute_fhwa_friction(s);
 
-    EXPECT_EQ(plug_top(10), 0.23853108620701183);
-    EXPECT_EQ(plug_bottom(10), 0.26503454023001316);
-    EXPECT_EQ(plug_top(11), 0.875);
-    EXPECT_EQ(plug_bottom(11), 0.875);
-    EXPECT_EQ(plug_top(39), 0.875);
-    EXPECT_EQ(plug_top(40), 0.5);
-    EXPECT_EQ(s.adhesion_factor, 0.5);
-    EXPECT_EQ(s.grid_fhwa_unit_friction(11), 0.26503454023001316);  // 10 ft: bottom of the sand
-    EXPECT_EQ(s.grid_fhwa_unit_friction(12), 2.1875);
-    EXPECT_EQ(s.grid_fhwa_unit_friction(31), 2.1875);
-    EXPECT_EQ(s.grid_fhwa_cumulative_friction(11), 4.163149463117353);
-    EXPECT_EQ(s.grid_fhwa_cumulative_friction(12), 8.015578601438062);
-    EXPECT_EQ(s.grid_fhwa_cumulative_friction(31), 138.587917897779);
-}
-
-// SI: sand 0 to 3 m over clay to 12 m (95.76 kPa, read by the chart as
-// 2.0 ksf), 304.8 mm pile 9 m long: ratio 6 / 0.3048 = 19.685, then 49.2 at
-// the segment ending at 12 m.
-TEST_F(FhwaFriction, SiClayBelowSand) {
-    s.unit_system = 2;
-    s.pile_type = 1;
-    pile(9.0, 1.0, 304.8);
-    column(12, 1.0, 18.0, sand(30.0));
-    clay_from(3.0, clay(95.76, 40.0));
-    soil_points({0.0, 3.0, 12.0});
-    compute_fhwa_friction(s);
-
-    EXPECT_EQ(plug_top(3), 9.541550414533038);
-    EXPECT_EQ(plug_bottom(3), 14.312325621799559);
-    EXPECT_EQ(plug_top(4), 38.06299183701003);
-    EXPECT_EQ(plug_top(12), 27.20000076795875);
-    EXPECT_EQ(s.adhesion_factor, 0.6800000191989687);
-    EXPECT_EQ(s.grid_fhwa_unit_friction(4), 14.312325621799559);
-    EXPECT_EQ(s.grid_fhwa_unit_friction(5), 91.12280245780202);
-    EXPECT_EQ(s.grid_fhwa_unit_friction(10), 91.12280245780202);
-    EXPECT_EQ(s.grid_fhwa_cumulative_friction(4), 20.557294252561896);
-    EXPECT_EQ(s.grid_fhwa_cumulative_friction(5), 71.03734922437799);
-    EXPECT_EQ(s.grid_fhwa_cumulative_friction(10), 507.31358476733266);
+        const int k = c.sand_segment;
+        EXPECT_EQ(plug_top(k), c.sand_top) << c.unit_system;
+        EXPECT_EQ(plug_bottom(k), c.sand_bottom) << c.unit_system;
+        EXPECT_EQ(plug_top(k + 1), c.clay_plug) << c.unit_system;
+        EXPECT_EQ(plug_bottom(k + 1), c.clay_plug) << c.unit_system;
+        EXPECT_EQ(plug_top(n - 1), c.clay_plug) << c.unit_system;
+        EXPECT_EQ(plug_top(n), c.last_plug) << c.unit_system;
+        EXPECT_EQ(s.adhesion_factor, c.adhesion) << c.unit_system;
+        for (int r = 0; r < 3; ++r) {
+            EXPECT_EQ(s.grid_fhwa_unit_friction(c.grid[r]), c.friction[r]) << c.unit_system << " at " << c.grid[r];
+            EXPECT_EQ(s.grid_fhwa_cumulative_friction(c.grid[r]), c.cumulative[r]) << c.unit_system << " at " << c.grid[r];
+        }
+    }
 }
 
 // The case chosen from the clay segment above: 0.8 ksf and more gives
