@@ -264,6 +264,8 @@ TEST_F(FhwaFriction, AutomaticCaseFromTheSegmentAbove) {
         {1, 12.0, 0.80000002, 1.0, 3, 0.9229999780654907, 0.9229999780654907},       // case 3
         {1, 12.0, 0.79, 1.0, 3, 0.39800000190734863, 0.39800000190734863},
         {2, 304.8, 38.304, 47.88, 3, 19.056240349807716, 0.39800000730592555},  // 38.304 kPa: case 2
+        // Still case 2 by the single-precision 47.88 (case 3 by the double).
+        {2, 304.8, 38.3040008, 47.88, 3, 19.056240349807716, 0.39800000730592555},
         {2, 304.8, 38.305, 47.88, 3, 44.19323908008586, 0.9229999807870898},    // case 3
         // Another unit system takes the SI threshold, the chart reads ksf.
         {3, 304.8, 38.304, 1.0, 3, 0.39800000190734863, 0.39800000190734863},
@@ -356,6 +358,49 @@ TEST_F(FhwaFriction, PenetrationSumCountsEachIntervalOnce) {
         EXPECT_EQ(grid_at(30.0), 1.7649999856948853) << dz;
         EXPECT_EQ(grid_at(35.0), 1.7649999856948853) << dz;
         EXPECT_EQ(plug_top(n), 0.6800000071525574) << dz;
+    }
+}
+
+// Clay from the surface to below the last soil point (2 ft), a 3-in pile
+// (D 0.25 ft), case 3 from segment 1: ratios 8 and 16 in the interval; a
+// segment ending below it keeps the last interval's bottom, and its top
+// is -0.1 ft in English units (ratio 16.4) but stays in SI units (16).
+TEST_F(FhwaFriction, SegmentBelowTheSoilPoints) {
+    const struct {
+        int unit_system;
+        double od;
+        double cu;
+        double second, below;  // friction of segment 2 and of segments 3 and 4
+    } cases[] = {
+        {1, 3.0, 1.0, 0.9383999824523925, 0.9394266494268179},
+        {2, 250.0, 47.88, 44.93059126406869, 44.93059126406869},
+    };
+    for (const auto& c : cases) {
+        s.unit_system = c.unit_system;
+        pile(4.0, 1.0, c.od);
+        column(4, 1.0, 0.1, clay(c.cu, 0.5 * c.cu));
+        soil_points({0.0, 2.0});
+        compute_fhwa_friction(s);
+        EXPECT_EQ(s.grid_fhwa_unit_friction(3), c.second) << c.unit_system;
+        EXPECT_EQ(s.grid_fhwa_unit_friction(4), c.below) << c.unit_system;
+        EXPECT_EQ(s.grid_fhwa_unit_friction(5), c.below) << c.unit_system;
+    }
+}
+
+// A segment whose successor has a soil type below 1.9 turns the skip mark
+// on, and only a sand segment turns it off: with types 2.0, 1.5, 2.0, 2.0
+// (1.5 takes the clay rule) every segment keeps the first ratio, 8 (case 3:
+// 0.923); with all 2.0 the ratio is 16 from segment 2 on (0.9384).
+TEST_F(FhwaFriction, SkipMarkKeepsTheLastRatio) {
+    for (double second_type : {1.5, 2.0}) {
+        s.unit_system = 1;
+        pile(4.0, 1.0, 3.0);
+        column(4, 1.0, 0.1, clay(1.0, 0.5));
+        s.segment_soil_type(2) = second_type;
+        soil_points({0.0, 2.0, 10.0});
+        compute_fhwa_friction(s);
+        const double expected = second_type < 2.0 ? 0.9229999780654907 : 0.9383999824523925;
+        for (int j = 3; j <= 5; ++j) EXPECT_EQ(s.grid_fhwa_unit_friction(j), expected) << second_type << " at " << j;
     }
 }
 
