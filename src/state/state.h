@@ -3,7 +3,7 @@
 // One instance lives in static storage behind the entry point; every run
 // starts from reset_analysis_state (all numbers 0, all text blanks) and the
 // run presets. Procedures take it by reference and read and write the items
-// directly. Private working data of the capacity step, the FHWA method, the
+// directly. Private working data of the capacity step, the
 // soil-profile step and the load-settlement analysis are grouped in their
 // own structs, reset with the rest.
 #pragma once
