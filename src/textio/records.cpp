@@ -1,0 +1,406 @@
+// Record layouts: translation of layout texts into elements, the table of
+// layouts already translated, and the writer of the lines of a record.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "textio/fields.h"
+#include "textio/text_units.h"
+
+namespace pileaxial {
+
+using namespace textio_detail;
+
+// ---------------------------------------------------------------------
+// Record layouts
+//
+// A layout is translated once into a list of elements (literal, skip, field,
+// line end, group) and kept in a small table keyed by its text, so that the
+// thousands of table rows and curve points of a run only format numbers.
+
+namespace {
+
+struct LayoutElement {
+    enum Kind : std::uint8_t { literal, skip, text, integer, fixed, exponent, line_end, group } kind;
+    int repeat = 1;   // count before the element; for a group, its count
+    int width = 0;    // skip n, An (-1 for A), In, Fw, Ew
+    int digits = 0;   // In.m, Fw.d, Ew.d
+    int end = 0;      // group: index after its last element
+    std::uint32_t text_at = 0;  // literal: position in the layout text
+    std::uint32_t text_length = 0;
+};
+
+constexpr int max_layout_elements = 512;
+
+struct CompiledLayout {
+    LayoutElement elements[max_layout_elements];
+    int count = 0;
+};
+
+// Translates layout text into elements.
+class LayoutCompiler {
+public:
+    LayoutCompiler(std::string_view layout, CompiledLayout& out) : layout_(layout), out_(out) {}
+
+    void compile() {
+        out_.count = 0;
+        std::size_t p = 0;
+        elements(p, false);
+    }
+
+private:
+    std::string_view layout_;
+    CompiledLayout& out_;
+
+    [[noreturn]] void bad_layout(std::size_t p) const {
+        std::fprintf(stderr, "pileaxial: bad record layout at %zu: %.*s\n", p, static_cast<int>(layout_.size()),
+                     layout_.data());
+        std::abort();
+    }
+
+    LayoutElement& add(LayoutElement::Kind kind) {
+        if (out_.count >= max_layout_elements) bad_layout(0);
+        LayoutElement& e = out_.elements[out_.count++];
+        e = LayoutElement{};
+        e.kind = kind;
+        return e;
+    }
+
+    void skip_spaces(std::size_t& p) const {
+        while (p < layout_.size() && layout_[p] == ' ') ++p;
+    }
+
+    int number(std::size_t& p) const {
+        if (p >= layout_.size() || !is_digit(layout_[p])) bad_layout(p);
+        int v = 0;
+        while (p < layout_.size() && is_digit(layout_[p])) v = v * 10 + (layout_[p++] - '0');
+        return v;
+    }
+
+    // Elements from p to the end of the layout or, inside a group, to its
+    // closing parenthesis (p is left after it).
+    void elements(std::size_t& p, bool in_group) {
+        for (;;) {
+            skip_spaces(p);
+            if (p >= layout_.size()) {
+                if (in_group) bad_layout(p);
+                return;
+            }
+            const char c = layout_[p];
+            if (c == ')') {
+                if (!in_group) bad_layout(p);
+                ++p;
+                return;
+            }
+            if (c == ',') {
+                ++p;
+                continue;
+            }
+            if (c == '/') {
+                ++p;
+                add(LayoutElement::line_end);
+                continue;
+            }
+            int count = 1;
+            if (is_digit(c)) {
+                count = number(p);
+                skip_spaces(p);
+                if (p + 1 < layout_.size() && layout_[p] == 'x' && (layout_[p + 1] == ' ' || layout_[p + 1] == '(')) {
+                    ++p;
+                    skip_spaces(p);
+                    if (p >= layout_.size() || layout_[p] != '(') bad_layout(p);
+                    ++p;
+                    const int at = out_.count;
+                    add(LayoutElement::group).repeat = count;
+                    elements(p, true);
+                    out_.elements[at].end = out_.count;
+                    continue;
+                }
+            }
+            one_element(p).repeat = count;
+        }
+    }
+
+    LayoutElement& one_element(std::size_t& p) {
+        const char c = layout_[p];
+        if (c == '"') {
+            const std::size_t close = layout_.find('"', p + 1);
+            if (close == std::string_view::npos) bad_layout(p);
+            LayoutElement& e = add(LayoutElement::literal);
+            e.text_at = static_cast<std::uint32_t>(p + 1);
+            e.text_length = static_cast<std::uint32_t>(close - p - 1);
+            p = close + 1;
+            return e;
+        }
+        if (layout_.substr(p, 4) == "skip") {
+            p += 4;
+            skip_spaces(p);
+            const int n = number(p);
+            LayoutElement& e = add(LayoutElement::skip);
+            e.width = n;
+            return e;
+        }
+        ++p;
+        switch (c) {
+            case 'A': {
+                const int w = p < layout_.size() && is_digit(layout_[p]) ? number(p) : -1;
+                LayoutElement& e = add(LayoutElement::text);
+                e.width = w;
+                return e;
+            }
+            case 'I': {
+                const int w = number(p);
+                int m = 0;
+                if (p < layout_.size() && layout_[p] == '.') {
+                    ++p;
+                    m = number(p);
+                }
+                LayoutElement& e = add(LayoutElement::integer);
+                e.width = w;
+                e.digits = m;
+                return e;
+            }
+            case 'F':
+            case 'E': {
+                const int w = number(p);
+                if (p >= layout_.size() || layout_[p] != '.') bad_layout(p);
+                ++p;
+                const int d = number(p);
+                LayoutElement& e = add(c == 'F' ? LayoutElement::fixed : LayoutElement::exponent);
+                e.width = w;
+                e.digits = d;
+                return e;
+            }
+            default:
+                bad_layout(p - 1);
+        }
+    }
+};
+
+// Layouts already translated, keyed by their text (a copy is kept, so a
+// layout built in a reused buffer is never mistaken for another).
+class LayoutTable {
+public:
+    const CompiledLayout& find(std::string_view layout, CompiledLayout& scratch) {
+        const std::size_t start = hash(layout) % slots;
+        for (std::size_t probe = 0; probe < slots; ++probe) {
+            Entry& e = entries_[(start + probe) % slots];
+            if (e.layout == nullptr) {
+                if (text_used_ + layout.size() > text_capacity) break;
+                LayoutCompiler(layout, e.compiled).compile();
+                std::memcpy(text_ + text_used_, layout.data(), layout.size());
+                e.layout = text_ + text_used_;
+                e.length = layout.size();
+                text_used_ += layout.size();
+                return e.compiled;
+            }
+            if (e.length == layout.size() && std::memcmp(e.layout, layout.data(), layout.size()) == 0) return e.compiled;
+        }
+        LayoutCompiler(layout, scratch).compile();  // table full: translate every time
+        return scratch;
+    }
+
+private:
+    static constexpr std::size_t slots = 256;
+    static constexpr std::size_t text_capacity = 1 << 16;
+    struct Entry {
+        const char* layout = nullptr;
+        std::size_t length = 0;
+        CompiledLayout compiled;
+    };
+    Entry entries_[slots];
+    char text_[text_capacity];
+    std::size_t text_used_ = 0;
+
+    // Layouts are nearly always literals, so their address and length find
+    // the slot; the stored copy confirms the text.
+    static std::size_t hash(std::string_view t) {
+        const auto address = reinterpret_cast<std::uintptr_t>(t.data());
+        return static_cast<std::size_t>((address >> 3) * 0x9E3779B97F4A7C15ULL >> 40) ^ t.size();
+    }
+};
+
+LayoutTable& layout_table() {
+    static LayoutTable table;
+    return table;
+}
+
+constexpr int line_capacity = 1 << 16;
+
+// Writes the lines of one record: tracks the write position on the line in
+// progress and pads with blanks only when something follows a move.
+class RecordWriter {
+public:
+    RecordWriter(int unit, std::string_view layout, std::span<const RecordItem> items)
+        : unit_(unit), layout_(layout), items_(items) {}
+
+    void run(const CompiledLayout& compiled) {
+        elements(compiled, 0, compiled.count);
+        end_line();
+    }
+
+private:
+    int unit_;
+    std::string_view layout_;
+    std::span<const RecordItem> items_;
+    std::size_t next_item_ = 0;
+    bool stopped_ = false;
+    int pos_ = 0;
+    int len_ = 0;
+
+    // The line in progress, kept blank beyond what has been written, so
+    // that moves to the right and field paddings cost nothing. `dirty` is
+    // how far a line (perhaps one left unfinished by a failure) reached.
+    struct LineBuffer {
+        char text[line_capacity + 2];
+        int dirty = line_capacity + 2;
+    };
+    static LineBuffer& line_buffer() {
+        static LineBuffer buffer;
+        return buffer;
+    }
+    LineBuffer& line_ = clean_line();
+
+    static LineBuffer& clean_line() {
+        LineBuffer& b = line_buffer();
+        if (b.dirty > 0) std::memset(b.text, ' ', static_cast<std::size_t>(b.dirty));
+        b.dirty = 0;
+        return b;
+    }
+
+    char* place(int width) {
+        if (pos_ + width > line_capacity) {
+            std::fprintf(stderr, "pileaxial: record line too long: %.*s\n", static_cast<int>(layout_.size()),
+                         layout_.data());
+            std::abort();
+        }
+        char* at = line_.text + pos_;
+        pos_ += width;
+        len_ = pos_;
+        line_.dirty = len_;
+        return at;
+    }
+
+    void end_line() {
+        char* text = line_.text;
+        text[len_] = '\r';
+        text[len_ + 1] = '\n';
+        const std::size_t n = static_cast<std::size_t>(len_) + 2;
+        line_.dirty = static_cast<int>(n);
+        if (unit_ == unit_console) {
+            std::fwrite(text, 1, n, stdout);
+            std::fflush(stdout);
+        } else {
+            std::FILE* fp = unit_slot(unit_).fp;
+            if (fp == nullptr || std::fwrite(text, 1, n, fp) != n) fatal_failure(failure_write, unit_);
+        }
+        std::memset(text, ' ', n);
+        line_.dirty = 0;
+        pos_ = 0;
+        len_ = 0;
+    }
+
+    const RecordItem* take_item() {
+        if (next_item_ >= items_.size()) {
+            stopped_ = true;
+            return nullptr;
+        }
+        return &items_[next_item_++];
+    }
+
+    static double real_of(const RecordItem& it) { return it.kind == RecordItem::real ? it.d : static_cast<double>(it.i); }
+
+    void elements(const CompiledLayout& c, int from, int to) {
+        for (int k = from; k < to && !stopped_; ++k) {
+            const LayoutElement& e = c.elements[k];
+            if (e.kind == LayoutElement::group) {
+                for (int r = 0; r < e.repeat && !stopped_; ++r) elements(c, k + 1, e.end);
+                k = e.end - 1;
+                continue;
+            }
+            for (int r = 0; r < e.repeat && !stopped_; ++r) one(e);
+        }
+    }
+
+    void one(const LayoutElement& e) {
+        switch (e.kind) {
+            case LayoutElement::literal:
+                std::memcpy(place(static_cast<int>(e.text_length)), layout_.data() + e.text_at, e.text_length);
+                return;
+            case LayoutElement::skip:
+                pos_ += e.width;
+                return;
+            case LayoutElement::line_end:
+                end_line();
+                return;
+            default:
+                break;
+        }
+        const RecordItem* it = take_item();
+        if (it == nullptr) return;
+        switch (e.kind) {
+            case LayoutElement::text: {
+                const std::string_view t = it->kind == RecordItem::text ? it->t : std::string_view();
+                const int w = e.width;
+                if (w < 0) {
+                    std::memcpy(place(static_cast<int>(t.size())), t.data(), t.size());
+                } else if (static_cast<int>(t.size()) >= w) {
+                    std::memcpy(place(w), t.data(), static_cast<std::size_t>(w));
+                } else {
+                    right_align(place(w), t.data(), static_cast<int>(t.size()), w, true);
+                }
+                return;
+            }
+            case LayoutElement::integer: {
+                const std::int64_t v = it->kind == RecordItem::integer ? it->i : static_cast<std::int64_t>(it->d);
+                integer_field(place(e.width), v, e.width, e.digits, true);
+                return;
+            }
+            case LayoutElement::fixed:
+                fixed_field(place(e.width), real_of(*it), e.width, e.digits, true);
+                return;
+            case LayoutElement::exponent:
+                exponent_field(place(e.width), real_of(*it), e.width, e.digits, true);
+                return;
+            default:
+                return;
+        }
+    }
+};
+
+}  // namespace
+
+void write_record(int unit, std::string_view layout, std::initializer_list<RecordItem> items) {
+    write_record(unit, layout, std::span<const RecordItem>(items.begin(), items.size()));
+}
+
+void write_record(int unit, std::string_view layout, std::span<const RecordItem> items) {
+    static CompiledLayout scratch;
+    const CompiledLayout& compiled = layout_table().find(layout, scratch);
+    RecordWriter writer(unit, layout, items);
+    writer.run(compiled);
+}
+
+void write_free_form_integers(int unit, std::initializer_list<std::int64_t> values) {
+    write_free_form_integers(unit, std::span<const std::int64_t>(values.begin(), values.size()));
+}
+
+void write_free_form_integers(int unit, std::span<const std::int64_t> values) {
+    // The system's count records hold a few integers; a longer list takes
+    // its items from the heap.
+    constexpr std::size_t few = 16;
+    static constexpr std::string_view layout = "1000000000 I12";
+    if (values.size() <= few) {
+        RecordItem items[few] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        for (std::size_t k = 0; k < values.size(); ++k) items[k] = RecordItem(static_cast<long long>(values[k]));
+        write_record(unit, layout, std::span<const RecordItem>(items, values.size()));
+        return;
+    }
+    std::vector<RecordItem> items;
+    items.reserve(values.size());
+    for (std::int64_t v : values) items.emplace_back(static_cast<long long>(v));
+    write_record(unit, layout, std::span<const RecordItem>(items.data(), items.size()));
+}
+
+}  // namespace pileaxial
