@@ -1,5 +1,6 @@
 // Integer, fixed and exponent fields, rounded to the nearest decimal of the
 // exact binary value.
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -71,14 +72,11 @@ int exponent_by_to_chars(char* out, double v, int w, int d, bool blank) {
     }
     char text[760];
     int n = 0;
-    if (v < 0) text[n++] = '-';
+    if (std::signbit(v)) text[n++] = '-';  // also for a negative zero, as in fixed fields
     text[n++] = '0';
     text[n++] = '.';
     int exponent = 0;
     if (v == 0.0) {
-        n = 0;
-        text[n++] = '0';
-        text[n++] = '.';
         for (int k = 0; k < d; ++k) text[n++] = '0';
     } else {
         // d significant digits D1.D2...Dd e X, that is 0.D1D2...Dd x 10^(X+1).
@@ -104,169 +102,215 @@ int exponent_by_to_chars(char* out, double v, int w, int d, bool blank) {
     return right_align(out, text, n, w, blank);
 }
 
-// Fast exact rounding for the common field values. The exact product of two
-// doubles is split into a rounded part and its error (Dekker), so that the
-// nearest integer to v x 10^k or v / 10^k is found without any error; ties
-// go to the even integer, as std::to_chars rounds them.
-struct ExactProduct {
-    double hi;
-    double lo;
+// Fast exact rounding for the common field values. A finite double is
+// m x 2^e with an integer m below 2^53, so v x 10^k is the fraction
+// (m x 10^k x 2^e) / 1 or m x 2^e / 10^-k of two integers; held in 128 bits,
+// its nearest integer comes from one shift or one division and the
+// remainder, without any rounding on the way. Ties go to the even integer,
+// as std::to_chars rounds them.
+using u128 = unsigned __int128;
+
+constexpr std::uint64_t powers_of_ten[20] = {1ULL,
+                                             10ULL,
+                                             100ULL,
+                                             1000ULL,
+                                             10000ULL,
+                                             100000ULL,
+                                             1000000ULL,
+                                             10000000ULL,
+                                             100000000ULL,
+                                             1000000000ULL,
+                                             10000000000ULL,
+                                             100000000000ULL,
+                                             1000000000000ULL,
+                                             10000000000000ULL,
+                                             100000000000000ULL,
+                                             1000000000000000ULL,
+                                             10000000000000000ULL,
+                                             100000000000000000ULL,
+                                             1000000000000000000ULL,
+                                             10000000000000000000ULL};
+constexpr int max_power = 22;
+
+constexpr u128 power_of_ten(int k) {
+    return k < 20 ? u128(powers_of_ten[k]) : u128(powers_of_ten[19]) * powers_of_ten[k - 19];
+}
+
+int bit_length(u128 x) {
+    const std::uint64_t high = static_cast<std::uint64_t>(x >> 64);
+    return high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<std::uint64_t>(x));
+}
+
+// |v| = m x 2^e (m = 0 for zero).
+struct Binary {
+    std::uint64_t m;
+    int e;
 };
 
-ExactProduct exact_product(double a, double b) {
-    constexpr double splitter = 134217729.0;  // 2^27 + 1
-    const double p = a * b;
-    const double ta = splitter * a;
-    const double ah = ta - (ta - a);
-    const double al = a - ah;
-    const double tb = splitter * b;
-    const double bh = tb - (tb - b);
-    const double bl = b - bh;
-    const double err = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
-    return {p, err};
+Binary binary_of(double v) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
+    if (biased == 0) return {fraction, -1074};
+    return {fraction | (std::uint64_t(1) << 52), biased - 1075};
 }
 
-constexpr double powers_of_ten[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr double fast_limit = 2251799813685248.0;  // 2^51
-
-std::uint64_t nearest_even(std::uint64_t lower) { return (lower & 1) == 0 ? lower : lower + 1; }
-
-// Nearest integer to v x 10^k (v >= 0, 0 <= k <= 22); false when out of reach.
-bool round_times_power(double v, int k, std::uint64_t& n) {
-    const ExactProduct x = exact_product(v, powers_of_ten[k]);
-    if (!(x.hi < fast_limit)) return false;
-    const double r = std::nearbyint(x.hi);
-    const double g = x.hi - r;  // exact
-    std::uint64_t base = static_cast<std::uint64_t>(r);
-    if (g > 0.25) {
-        const double c = (g - 0.5) + x.lo;
-        if (c > 0) base += 1;
-        else if (c == 0) base = nearest_even(base);
-    } else if (g < -0.25) {
-        const double c = (g + 0.5) + x.lo;
-        if (c < 0) base -= 1;
-        else if (c == 0) base = nearest_even(base - 1);
-    }
-    n = base;
-    return true;
+// Nearest integer q to num / den, ties to even.
+template <class T>
+T nearest_quotient(T num, T den) {
+    T q = num / den;
+    const T r = num - q * den;
+    const T twice = r + r;  // den < 2^127, so no overflow
+    if (twice > den || (twice == den && (q & 1) != 0)) q += 1;
+    return q;
 }
 
-// Sign of the exact v - t x p.
-int compare_with_product(double v, double t, double p) {
-    const ExactProduct x = exact_product(t, p);
-    const double c = (v - x.hi) - x.lo;  // v - x.hi is exact: the two are within a factor 2
-    return c > 0 ? 1 : (c < 0 ? -1 : 0);
-}
-
-// Nearest integer to v / 10^k (v >= 0, 1 <= k <= 22, quotient at least 8).
-bool round_over_power(double v, int k, std::uint64_t& n) {
-    const double p = powers_of_ten[k];
-    const double q = v / p;
-    if (!(q < fast_limit) || !(q >= 8.0)) return false;
-    std::uint64_t r = static_cast<std::uint64_t>(std::nearbyint(q));
-    const double rd = static_cast<double>(r);
-    const int above = compare_with_product(v, rd + 0.5, p);
-    if (above > 0) {
-        r += 1;
-    } else if (above == 0) {
-        r = nearest_even(r);
+// Nearest integer n to m x 2^e x 10^k (|k| <= 22); false when out of reach
+// of 128 bits or when n does not fit 64 bits.
+bool round_scaled(Binary b, int k, std::uint64_t& n) {
+    if (k > max_power || k < -max_power) return false;
+    u128 num = b.m;
+    u128 den = 1;
+    if (k >= 0) num *= power_of_ten(k);
+    else den = power_of_ten(-k);
+    u128 q = 0;
+    if (b.e >= 0) {
+        if (bit_length(num) + b.e > 127) return false;
+        num <<= b.e;
+    } else if (den == 1) {
+        const int s = -b.e;
+        if (s >= 128) {  // num < 2^127: below one half
+            n = 0;
+            return true;
+        }
+        q = num >> s;
+        const u128 r = num - (q << s);
+        const u128 half = u128(1) << (s - 1);
+        if (r > half || (r == half && (q & 1) != 0)) q += 1;
+        if ((q >> 64) != 0) return false;
+        n = static_cast<std::uint64_t>(q);
+        return true;
     } else {
-        const int below = compare_with_product(v, rd - 0.5, p);
-        if (below < 0) r -= 1;
-        else if (below == 0) r = nearest_even(r - 1);
+        if (bit_length(den) - b.e > 126) return false;
+        den <<= -b.e;
     }
-    n = r;
+    if ((num >> 64) == 0 && (den >> 63) == 0) {
+        n = nearest_quotient(static_cast<std::uint64_t>(num), static_cast<std::uint64_t>(den));
+        return true;
+    }
+    if (den == 1) {
+        q = num;
+    } else {
+        q = nearest_quotient(num, den);
+    }
+    if ((q >> 64) != 0) return false;
+    n = static_cast<std::uint64_t>(q);
     return true;
 }
 
-// Decimal digits of n, at least `minimum` of them (leading zeros).
-int decimal_digits(char* out, std::uint64_t n, int minimum) {
-    char digits[24];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n != 0);
-    while (count < minimum) digits[count++] = '0';
-    for (int k = 0; k < count; ++k) out[k] = digits[count - 1 - k];
+constexpr char digit_pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the last `count` decimal digits of n ending just before `end`.
+void digits_before(char* end, std::uint64_t n, int count) {
+    while (count >= 2) {
+        const std::size_t pair = static_cast<std::size_t>(n % 100) * 2;
+        n /= 100;
+        end -= 2;
+        end[0] = digit_pairs[pair];
+        end[1] = digit_pairs[pair + 1];
+        count -= 2;
+    }
+    if (count == 1) *--end = static_cast<char>('0' + n % 10);
+}
+
+int digit_count(std::uint64_t n) {
+    int count = 1;
+    while (count < 20 && n >= powers_of_ten[count]) ++count;
     return count;
 }
 
+// Right-aligns a field of `length` characters whose text ends at out + w:
+// blanks ahead of it unless the columns already hold them.
+void pad(char* out, int length, int w, bool blank) {
+    if (!blank) std::memset(out, ' ', static_cast<std::size_t>(w - length));
+}
+
 int fixed_field(char* out, double v, int w, int d, bool blank) {
-    const double magnitude = std::fabs(v);
     std::uint64_t n = 0;
-    if (d > 15 || !std::isfinite(v) || (magnitude != 0.0 && magnitude < 1e-200) ||
-        !round_times_power(magnitude, d, n))
+    if (d > max_power || !std::isfinite(v) || !round_scaled(binary_of(v), d, n))
         return fixed_by_to_chars(out, v, w, d, blank);
-    // The digits are laid down from the right: d decimals, the point, the
-    // integer part (at least "0"), the sign.
-    char text[48];
-    int at = sizeof text;
-    for (int k = 0; k < d; ++k) {
-        text[--at] = static_cast<char>('0' + n % 10);
-        n /= 10;
+    // d decimals, the point, the integer part (at least "0"), the sign.
+    const std::uint64_t scale = d < 20 ? powers_of_ten[d] : 0;
+    const std::uint64_t whole = scale != 0 ? n / scale : 0;
+    const bool negative = std::signbit(v);
+    const int whole_digits = digit_count(whole);
+    const int length = (negative ? 1 : 0) + whole_digits + 1 + d;
+    if (length > w) {
+        fill_stars(out, w);
+        return w;
     }
-    text[--at] = '.';
-    do {
-        text[--at] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n != 0);
-    if (std::signbit(v)) text[--at] = '-';
-    return right_align(out, text + at, static_cast<int>(sizeof text) - at, w, blank);
+    pad(out, length, w, blank);
+    char* end = out + w;
+    if (d > 0) {
+        digits_before(end, scale != 0 ? n % scale : n, d);  // d of 20 to 22 leaves whole 0
+        end -= d;
+    }
+    *--end = '.';
+    digits_before(end, whole, whole_digits);
+    if (negative) end[-whole_digits - 1] = '-';
+    return w;
+}
+
+// floor(b x log10(2)) for |b| up to 1100.
+int floor_log10_of_power_of_two(int b) {
+    return static_cast<int>((static_cast<std::int64_t>(b) * 1292913986LL) >> 32);
 }
 
 int exponent_field(char* out, double v, int w, int d, bool blank) {
-    const double magnitude = std::fabs(v);
-    if (d < 1 || d > 15 || !std::isfinite(v) || magnitude == 0.0 || magnitude < 1e-200 || magnitude > 1e200)
-        return exponent_by_to_chars(out, v, w, d, blank);
-    // 10^(e-1) <= |v| < 10^e, from an estimate corrected by the digit count.
-    int e = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
-    const std::uint64_t low = static_cast<std::uint64_t>(powers_of_ten[d - 1]);
-    const std::uint64_t high = static_cast<std::uint64_t>(powers_of_ten[d]);
+    if (d < 1 || d > 19 || !std::isfinite(v)) return exponent_by_to_chars(out, v, w, d, blank);
+    const Binary b = binary_of(v);
+    const bool negative = std::signbit(v);
+    int e = 0;  // 10^(e-1) <= |v| < 10^e
     std::uint64_t n = 0;
-    for (int attempt = 0;; ++attempt) {
-        const int k = d - e;
-        bool ok = false;
-        if (k >= 0 && k <= 22) ok = round_times_power(magnitude, k, n);
-        else if (k < 0 && k >= -22) ok = round_over_power(magnitude, -k, n);
-        if (!ok || attempt == 3) return exponent_by_to_chars(out, v, w, d, blank);
-        if (n == high) {  // rounded up to the next power of ten
-            n = low;
-            e += 1;
-            break;
-        }
+    if (b.m != 0) {
+        // 10^t <= |v| < 10^(t+1) with t the estimate from the power of two or
+        // one more; a mantissa beyond d digits shows which.
+        const int t = floor_log10_of_power_of_two(64 - std::countl_zero(b.m) - 1 + b.e);
+        const std::uint64_t high = powers_of_ten[d];
+        if (!round_scaled(b, d - 1 - t, n)) return exponent_by_to_chars(out, v, w, d, blank);
+        e = t + 1;
         if (n > high) {
-            e += 1;
-        } else if (n < low) {
-            e -= 1;
-        } else {
-            if (n == low) {
-                // A value just below 10^(e-1) can round up to exactly the
-                // lowest mantissa at e; one power down it keeps its digits.
-                std::uint64_t below = 0;
-                const bool checked = k + 1 <= 22 && (k + 1 >= 0 ? round_times_power(magnitude, k + 1, below)
-                                                                : round_over_power(magnitude, -(k + 1), below));
-                if (!checked) return exponent_by_to_chars(out, v, w, d, blank);
-                if (below < high) {
-                    n = below;
-                    e -= 1;
-                }
-            }
-            break;
+            if (!round_scaled(b, d - 2 - t, n)) return exponent_by_to_chars(out, v, w, d, blank);
+            e = t + 2;
         }
+        if (n == high) {  // rounded up to the next power of ten
+            n = powers_of_ten[d - 1];
+            e += 1;
+        }
+        if (n < powers_of_ten[d - 1] || n > high) return exponent_by_to_chars(out, v, w, d, blank);
     }
-    char text[48];
-    int len = 0;
-    if (v < 0) text[len++] = '-';
-    text[len++] = '0';
-    text[len++] = '.';
-    len += decimal_digits(text + len, n, d);
     const int e_magnitude = e < 0 ? -e : e;
-    if (e_magnitude <= 99) text[len++] = 'E';
-    text[len++] = e < 0 ? '-' : '+';
-    len += decimal_digits(text + len, static_cast<std::uint64_t>(e_magnitude), e_magnitude <= 99 ? 2 : 3);
-    return right_align(out, text, len, w, blank);
+    const int e_digits = e_magnitude <= 99 ? 2 : 3;
+    const int length = (negative ? 1 : 0) + 2 + d + (e_magnitude <= 99 ? 1 : 0) + 1 + e_digits;
+    if (length > w) {
+        fill_stars(out, w);
+        return w;
+    }
+    pad(out, length, w, blank);
+    char* end = out + w;
+    digits_before(end, static_cast<std::uint64_t>(e_magnitude), e_digits);
+    end -= e_digits;
+    *--end = e < 0 ? '-' : '+';
+    if (e_magnitude <= 99) *--end = 'E';
+    digits_before(end, n, d);
+    end -= d;
+    *--end = '.';
+    *--end = '0';
+    if (negative) *--end = '-';
+    return w;
 }
 
 }  // namespace textio_detail

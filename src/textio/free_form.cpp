@@ -140,7 +140,7 @@ void read_free_form(int unit, std::span<const ReadTarget> targets) {
     // or since the start of the read, stands for an empty value.
     bool after_comma = true;
     while (filled < targets.size()) {
-        const std::string& line = u.line;
+        const std::string_view line = u.line;
         while (pos < line.size() && is_blank(line[pos])) ++pos;
         if (pos >= line.size()) {
             if (!next_line(unit)) fatal_failure(failure_end_of_file, unit);

@@ -22,8 +22,8 @@ using namespace textio_detail;
 namespace {
 
 struct LayoutElement {
-    enum Kind : std::uint8_t { literal, skip, text, integer, fixed, exponent, line_end, group } kind;
-    int repeat = 1;   // count before the element; for a group, its count
+    enum Kind : std::uint8_t { literal, skip, text, integer, fixed, exponent, line_end, group } kind = literal;
+    int repeat = 0;   // count before the element; for a group, its count
     int width = 0;    // skip n, An (-1 for A), In, Fw, Ew
     int digits = 0;   // In.m, Fw.d, Ew.d
     int end = 0;      // group: index after its last element
@@ -33,25 +33,37 @@ struct LayoutElement {
 
 constexpr int max_layout_elements = 512;
 
+// A translated layout: its elements, in a pool of them.
 struct CompiledLayout {
-    LayoutElement elements[max_layout_elements];
+    LayoutElement* elements = nullptr;
     int count = 0;
 };
 
 // Translates layout text into elements.
+// The elements go to `room`, which holds `capacity` of them; compile()
+// returns false, with nothing else changed, when they do not fit.
 class LayoutCompiler {
 public:
-    LayoutCompiler(std::string_view layout, CompiledLayout& out) : layout_(layout), out_(out) {}
+    LayoutCompiler(std::string_view layout, LayoutElement* room, int capacity)
+        : layout_(layout), capacity_(capacity < max_layout_elements ? capacity : max_layout_elements) {
+        out_.elements = room;
+    }
 
-    void compile() {
+    bool compile(CompiledLayout& out) {
         out_.count = 0;
         std::size_t p = 0;
         elements(p, false);
+        if (full_) return false;
+        out = out_;
+        return true;
     }
 
 private:
     std::string_view layout_;
-    CompiledLayout& out_;
+    int capacity_;
+    CompiledLayout out_;
+    bool full_ = false;
+    LayoutElement overflow_;  // takes elements once the room is full
 
     [[noreturn]] void bad_layout(std::size_t p) const {
         std::fprintf(stderr, "pileaxial: bad record layout at %zu: %.*s\n", p, static_cast<int>(layout_.size()),
@@ -60,10 +72,15 @@ private:
     }
 
     LayoutElement& add(LayoutElement::Kind kind) {
-        if (out_.count >= max_layout_elements) bad_layout(0);
+        if (out_.count >= capacity_) {
+            if (capacity_ == max_layout_elements) bad_layout(0);
+            full_ = true;
+            return overflow_;
+        }
         LayoutElement& e = out_.elements[out_.count++];
         e = LayoutElement{};
         e.kind = kind;
+        e.repeat = 1;
         return e;
     }
 
@@ -114,7 +131,7 @@ private:
                     const int at = out_.count;
                     add(LayoutElement::group).repeat = count;
                     elements(p, true);
-                    out_.elements[at].end = out_.count;
+                    if (!full_) out_.elements[at].end = out_.count;
                     continue;
                 }
             }
@@ -179,16 +196,19 @@ private:
 };
 
 // Layouts already translated, keyed by their text (a copy is kept, so a
-// layout built in a reused buffer is never mistaken for another).
+// layout built in a reused buffer is never mistaken for another). Every part
+// starts out zero, so the table costs nothing until a layout is stored.
 class LayoutTable {
 public:
-    const CompiledLayout& find(std::string_view layout, CompiledLayout& scratch) {
+    CompiledLayout find(std::string_view layout) {
         const std::size_t start = hash(layout) % slots;
         for (std::size_t probe = 0; probe < slots; ++probe) {
             Entry& e = entries_[(start + probe) % slots];
             if (e.layout == nullptr) {
                 if (text_used_ + layout.size() > text_capacity) break;
-                LayoutCompiler(layout, e.compiled).compile();
+                const int room = static_cast<int>(pool_size - pool_used_);
+                if (!LayoutCompiler(layout, pool_ + pool_used_, room).compile(e.compiled)) break;
+                pool_used_ += static_cast<std::size_t>(e.compiled.count);
                 std::memcpy(text_ + text_used_, layout.data(), layout.size());
                 e.layout = text_ + text_used_;
                 e.length = layout.size();
@@ -197,21 +217,27 @@ public:
             }
             if (e.length == layout.size() && std::memcmp(e.layout, layout.data(), layout.size()) == 0) return e.compiled;
         }
-        LayoutCompiler(layout, scratch).compile();  // table full: translate every time
+        // The table is full: translate every time.
+        CompiledLayout scratch;
+        LayoutCompiler(layout, scratch_, max_layout_elements).compile(scratch);
         return scratch;
     }
 
 private:
-    static constexpr std::size_t slots = 256;
+    static constexpr std::size_t slots = 512;
     static constexpr std::size_t text_capacity = 1 << 16;
+    static constexpr std::size_t pool_size = 1 << 14;
     struct Entry {
         const char* layout = nullptr;
         std::size_t length = 0;
         CompiledLayout compiled;
     };
-    Entry entries_[slots];
-    char text_[text_capacity];
+    Entry entries_[slots] = {};
+    char text_[text_capacity] = {};
     std::size_t text_used_ = 0;
+    LayoutElement pool_[pool_size] = {};
+    std::size_t pool_used_ = 0;
+    LayoutElement scratch_[max_layout_elements] = {};
 
     // Layouts are nearly always literals, so their address and length find
     // the slot; the stored copy confirms the text.
@@ -221,10 +247,7 @@ private:
     }
 };
 
-LayoutTable& layout_table() {
-    static LayoutTable table;
-    return table;
-}
+constinit LayoutTable layout_table;
 
 constexpr int line_capacity = 1 << 16;
 
@@ -233,7 +256,9 @@ constexpr int line_capacity = 1 << 16;
 class RecordWriter {
 public:
     RecordWriter(int unit, std::string_view layout, std::span<const RecordItem> items)
-        : unit_(unit), layout_(layout), items_(items) {}
+        : unit_(unit), layout_(layout), items_(items) {
+        clean_line();
+    }
 
     void run(const CompiledLayout& compiled) {
         elements(compiled, 0, compiled.count);
@@ -251,22 +276,26 @@ private:
 
     // The line in progress, kept blank beyond what has been written, so
     // that moves to the right and field paddings cost nothing. `dirty` is
-    // how far a line (perhaps one left unfinished by a failure) reached.
+    // how far a line (perhaps one left unfinished by a failure) reached;
+    // `blank` how far the buffer has been blanked since the process began.
     struct LineBuffer {
         char text[line_capacity + 2];
-        int dirty = line_capacity + 2;
+        int dirty;
+        int blank;
     };
-    static LineBuffer& line_buffer() {
-        static LineBuffer buffer;
-        return buffer;
-    }
-    LineBuffer& line_ = clean_line();
+    static constinit inline LineBuffer line_ = {};
 
-    static LineBuffer& clean_line() {
-        LineBuffer& b = line_buffer();
-        if (b.dirty > 0) std::memset(b.text, ' ', static_cast<std::size_t>(b.dirty));
-        b.dirty = 0;
-        return b;
+    static void clean_line() {
+        if (line_.dirty > 0) std::memset(line_.text, ' ', static_cast<std::size_t>(line_.dirty));
+        line_.dirty = 0;
+    }
+
+    // Columns [0, to) hold blanks or what this line wrote.
+    static void blank_to(int to) {
+        if (to > line_.blank) {
+            std::memset(line_.text + line_.blank, ' ', static_cast<std::size_t>(to - line_.blank));
+            line_.blank = to;
+        }
     }
 
     char* place(int width) {
@@ -275,6 +304,7 @@ private:
                          layout_.data());
             std::abort();
         }
+        blank_to(pos_ + width);
         char* at = line_.text + pos_;
         pos_ += width;
         len_ = pos_;
@@ -284,17 +314,12 @@ private:
 
     void end_line() {
         char* text = line_.text;
+        blank_to(len_ + 2);
         text[len_] = '\r';
         text[len_ + 1] = '\n';
         const std::size_t n = static_cast<std::size_t>(len_) + 2;
         line_.dirty = static_cast<int>(n);
-        if (unit_ == unit_console) {
-            std::fwrite(text, 1, n, stdout);
-            std::fflush(stdout);
-        } else {
-            std::FILE* fp = unit_slot(unit_).fp;
-            if (fp == nullptr || std::fwrite(text, 1, n, fp) != n) fatal_failure(failure_write, unit_);
-        }
+        write_line(unit_, text, n);
         std::memset(text, ' ', n);
         line_.dirty = 0;
         pos_ = 0;
@@ -376,8 +401,7 @@ void write_record(int unit, std::string_view layout, std::initializer_list<Recor
 }
 
 void write_record(int unit, std::string_view layout, std::span<const RecordItem> items) {
-    static CompiledLayout scratch;
-    const CompiledLayout& compiled = layout_table().find(layout, scratch);
+    const CompiledLayout compiled = layout_table.find(layout);
     RecordWriter writer(unit, layout, items);
     writer.run(compiled);
 }

@@ -1,10 +1,18 @@
 // The file units behind the text records: one slot per file number, with
-// the open file, its name and the line last read. Shared by the readers and
-// the record writer of this folder.
+// the open file, its name, its buffer and the line last read. Shared by the
+// readers and the record writer of this folder.
+//
+// Files are read and written through one buffer each, in large pieces. A
+// written file that already exists is overwritten in place and cut to the
+// length written when it is closed (also by the closing of every file that
+// ends the process after a failure), so that it holds exactly what the run
+// wrote; cutting it to nothing at its opening and writing it anew costs the
+// file system far more.
 #pragma once
 
-#include <cstdio>
-#include <string>
+#include <sys/types.h>
+
+#include <cstddef>
 #include <string_view>
 
 #include "textio/textio.h"
@@ -12,21 +20,46 @@
 namespace pileaxial::textio_detail {
 
 constexpr int unit_slots = 9;
+constexpr std::size_t unit_buffer_size = 1 << 16;
+constexpr std::size_t name_capacity = 4095;  // the longest path the system can open
 
 struct TextUnit {
-    std::FILE* fp = nullptr;
+    int fd = -1;  // -1: not open
     bool writes = false;
     int failing_text_line = 0;  // test seam: this text line fails to read
     int text_lines_read = 0;    // text lines read since the file was opened
-    std::string name;  // as given, trailing blanks removed
-    std::string line;  // the line last read
+    std::size_t name_length = 0;
+    char name[name_capacity + 1] = {};  // as given, trailing blanks removed
+
+    // Reading: the unread bytes are buffer[begin, end).
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool at_end = false;      // the file gave no more bytes
+    bool read_failed = false;  // ... because a read failed
+    std::string_view line;     // the line last read
+
+    // Writing: buffer[0, end) waits to be written; `written` bytes are in
+    // the file; an older file of `cut_at` bytes is cut when it is closed.
+    off_t written = 0;
+    off_t cut_at = 0;
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    char buffer[unit_buffer_size] = {};
+
+    std::string_view file_name() const { return {name, name_length}; }
 };
 
 TextUnit& unit_slot(int unit);
 
-// Reads the next line of the unit into its line buffer, without the line
-// end (LF, or CR LF). Returns false at the end of the file.
+// Reads the next line of the unit into its `line`, without the line end
+// (LF, or CR LF). Returns false at the end of the file. A unit that is not
+// open ends the process (end of file).
 bool next_line(int unit);
+
+// Hands one finished line (its line end included) to the file of the unit;
+// a unit that is not open for writing, or a failed write, ends the process.
+void write_line(int unit, const char* text, std::size_t n);
 
 inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
 

@@ -140,6 +140,8 @@ TEST_F(FreeFormRead, FailuresEndTheProcessWithTheirCode) {
 }
 
 TEST_F(FreeFormRead, FailureClosesFilesSoTheReportKeepsItsLines) {
+    // The child is forked here, so it writes to this directory's report.
+    GTEST_FLAG_SET(death_test_style, "fast");
     open_with("x\n");
     open_text_file(unit_report, "report.out");
     write_record(unit_report, "\"HEADER\"");
