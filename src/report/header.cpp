@@ -40,16 +40,19 @@ std::string_view without_trailing_blanks(std::string_view t) {
 
 // The absolute form of `name`, formed lexically: "." and ".." collapse,
 // nothing is looked up on disk (the file may not exist yet, and a symbolic
-// link keeps its own name).
-std::string lexical_absolute(std::string_view name, std::string_view current_directory) {
-    std::string joined;
+// link keeps its own name). The working strings keep their storage from run
+// to run, so that a run after the first takes nothing from the heap.
+const std::string& lexical_absolute(std::string_view name, std::string_view current_directory) {
+    static std::string joined;
+    static std::string result;
+    joined.clear();
+    result.clear();
     if (name.front() != '/') {
         joined.assign(current_directory);
         joined.push_back('/');
     }
     joined.append(name);
 
-    std::string result;
     std::size_t p = 0;
     while (p < joined.size()) {
         std::size_t q = joined.find('/', p);
@@ -87,7 +90,7 @@ void split_path_in(std::string_view path, int length, std::string_view current_d
     if (name.empty()) return;
     if (name.front() != '/' && (current_directory.empty() || current_directory.front() != '/')) return;
 
-    const std::string absolute = lexical_absolute(name, current_directory);
+    const std::string& absolute = lexical_absolute(name, current_directory);
     const std::size_t last_separator = absolute.rfind('/');
     const std::string_view directory(absolute.data(), last_separator + 1);
     const std::string_view file(absolute.data() + last_separator + 1, absolute.size() - last_separator - 1);
@@ -101,10 +104,14 @@ void split_path_in(std::string_view path, int length, std::string_view current_d
 }
 
 void split_path(std::string_view path, int length, PathParts& parts) {
-    // getcwd with no buffer allocates what the directory needs, however long.
-    char* cwd = ::getcwd(nullptr, 0);
+    // A directory longer than the buffer is taken from getcwd's own
+    // allocation, which fits it however long it is.
+    static char buffer[4096];
+    char* cwd = ::getcwd(buffer, sizeof buffer);
+    char* allocated = cwd == nullptr ? ::getcwd(nullptr, 0) : nullptr;
+    if (allocated != nullptr) cwd = allocated;
     split_path_in(path, length, cwd != nullptr ? std::string_view(cwd) : std::string_view(), parts);
-    std::free(cwd);
+    std::free(allocated);
 }
 
 DateTime local_date_time() {

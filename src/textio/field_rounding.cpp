@@ -130,12 +130,6 @@ constexpr std::uint64_t powers_of_ten[20] = {1ULL,
                                              100000000000000000ULL,
                                              1000000000000000000ULL,
                                              10000000000000000000ULL};
-constexpr int max_power = 22;
-
-constexpr u128 power_of_ten(int k) {
-    return k < 20 ? u128(powers_of_ten[k]) : u128(powers_of_ten[19]) * powers_of_ten[k - 19];
-}
-
 int bit_length(u128 x) {
     const std::uint64_t high = static_cast<std::uint64_t>(x >> 64);
     return high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<std::uint64_t>(x));
@@ -155,56 +149,65 @@ Binary binary_of(double v) {
     return {fraction | (std::uint64_t(1) << 52), biased - 1075};
 }
 
-// Nearest integer q to num / den, ties to even.
+// The quotient q and remainder r of an exact division by den, rounded to
+// the nearest integer, ties to even.
 template <class T>
-T nearest_quotient(T num, T den) {
-    T q = num / den;
-    const T r = num - q * den;
-    const T twice = r + r;  // den < 2^127, so no overflow
-    if (twice > den || (twice == den && (q & 1) != 0)) q += 1;
-    return q;
+std::uint64_t nearest(std::uint64_t q, T r, T den) {
+    const T rest = den - r;
+    return q + ((r > rest || (r == rest && (q & 1) != 0)) ? 1 : 0);
 }
 
-// Nearest integer n to m x 2^e x 10^k (|k| <= 22); false when out of reach
+// num / 2^s rounded to the nearest integer, ties to even (num + 2^s below
+// the range of T, 1 <= s < bits of T): adding half the divisor less one,
+// and one more when the quotient is odd, carries exactly when it should.
+template <class T>
+T nearest_shifted(T num, int s) {
+    const T odd = (num >> s) & 1;
+    return (num + ((T(1) << (s - 1)) - 1) + odd) >> s;
+}
+
+// Nearest integer n to m x 2^e x 10^k (|k| <= 19); false when out of reach
 // of 128 bits or when n does not fit 64 bits.
-bool round_scaled(Binary b, int k, std::uint64_t& n) {
-    if (k > max_power || k < -max_power) return false;
-    u128 num = b.m;
-    u128 den = 1;
-    if (k >= 0) num *= power_of_ten(k);
-    else den = power_of_ten(-k);
-    u128 q = 0;
-    if (b.e >= 0) {
-        if (bit_length(num) + b.e > 127) return false;
-        num <<= b.e;
-    } else if (den == 1) {
-        const int s = -b.e;
-        if (s >= 128) {  // num < 2^127: below one half
-            n = 0;
+[[gnu::always_inline]] inline bool round_scaled(Binary b, int k, std::uint64_t& n) {
+    if (k > 19 || k < -19) return false;
+    if (k >= 0) {
+        if (b.e < 0) {
+            const int s = -b.e;
+            if (s >= 118) {  // m x 10^k is below 2^117: below one half
+                n = 0;
+                return true;
+            }
+            if (k <= 3 && s <= 62) {  // m x 10^k below 2^63
+                n = nearest_shifted(b.m * powers_of_ten[k], s);
+                return true;
+            }
+            const u128 q = nearest_shifted(u128(b.m) * powers_of_ten[k], s);
+            if ((q >> 64) != 0) return false;
+            n = static_cast<std::uint64_t>(q);
             return true;
         }
-        q = num >> s;
-        const u128 r = num - (q << s);
-        const u128 half = u128(1) << (s - 1);
-        if (r > half || (r == half && (q & 1) != 0)) q += 1;
-        if ((q >> 64) != 0) return false;
-        n = static_cast<std::uint64_t>(q);
-        return true;
-    } else {
-        if (bit_length(den) - b.e > 126) return false;
-        den <<= -b.e;
-    }
-    if ((num >> 64) == 0 && (den >> 63) == 0) {
-        n = nearest_quotient(static_cast<std::uint64_t>(num), static_cast<std::uint64_t>(den));
+        const u128 num = u128(b.m) * powers_of_ten[k];
+        if (bit_length(num) + b.e > 64) return false;
+        n = static_cast<std::uint64_t>(num) << b.e;
         return true;
     }
-    if (den == 1) {
-        q = num;
-    } else {
-        q = nearest_quotient(num, den);
+    const std::uint64_t p = powers_of_ten[-k];
+    if (b.e >= 0) {
+        if (64 - std::countl_zero(b.m) + b.e > 64) return false;
+        const std::uint64_t x = b.m << b.e;
+        const std::uint64_t q = x / p;
+        n = nearest(q, x - q * p, p);
+        return true;
     }
-    if ((q >> 64) != 0) return false;
-    n = static_cast<std::uint64_t>(q);
+    // m / (p x 2^s): the quotient is (m / 2^s) / p, taken in whole numbers.
+    const int s = -b.e;
+    if (s + 64 - std::countl_zero(p) > 126) {  // the divisor is far beyond m: below one half
+        n = 0;
+        return true;
+    }
+    const u128 den = u128(p) << s;
+    const std::uint64_t q = s < 64 ? (b.m >> s) / p : 0;
+    n = nearest(q, u128(b.m) - q * den, den);
     return true;
 }
 
@@ -213,8 +216,9 @@ constexpr char digit_pairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Writes the last `count` decimal digits of n ending just before `end`.
-void digits_before(char* end, std::uint64_t n, int count) {
+// Writes the last `count` decimal digits of n ending just before `end`;
+// returns what is left of n.
+std::uint64_t digits_before(char* end, std::uint64_t n, int count) {
     while (count >= 2) {
         const std::size_t pair = static_cast<std::size_t>(n % 100) * 2;
         n /= 100;
@@ -223,13 +227,18 @@ void digits_before(char* end, std::uint64_t n, int count) {
         end[1] = digit_pairs[pair + 1];
         count -= 2;
     }
-    if (count == 1) *--end = static_cast<char>('0' + n % 10);
+    if (count == 1) {
+        *--end = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    return n;
 }
 
+// Number of decimal digits of n (0 for 0).
 int digit_count(std::uint64_t n) {
-    int count = 1;
-    while (count < 20 && n >= powers_of_ten[count]) ++count;
-    return count;
+    const int bits = 64 - std::countl_zero(n);
+    const int t = (bits * 1233) >> 12;  // floor(bits x log10(2))
+    return t + (n >= powers_of_ten[t] ? 1 : 0);
 }
 
 // Right-aligns a field of `length` characters whose text ends at out + w:
@@ -240,13 +249,11 @@ void pad(char* out, int length, int w, bool blank) {
 
 int fixed_field(char* out, double v, int w, int d, bool blank) {
     std::uint64_t n = 0;
-    if (d > max_power || !std::isfinite(v) || !round_scaled(binary_of(v), d, n))
-        return fixed_by_to_chars(out, v, w, d, blank);
+    if (d > 19 || !std::isfinite(v) || !round_scaled(binary_of(v), d, n)) return fixed_by_to_chars(out, v, w, d, blank);
     // d decimals, the point, the integer part (at least "0"), the sign.
-    const std::uint64_t scale = d < 20 ? powers_of_ten[d] : 0;
-    const std::uint64_t whole = scale != 0 ? n / scale : 0;
     const bool negative = std::signbit(v);
-    const int whole_digits = digit_count(whole);
+    const int all = digit_count(n);
+    const int whole_digits = all > d ? all - d : 1;
     const int length = (negative ? 1 : 0) + whole_digits + 1 + d;
     if (length > w) {
         fill_stars(out, w);
@@ -254,10 +261,8 @@ int fixed_field(char* out, double v, int w, int d, bool blank) {
     }
     pad(out, length, w, blank);
     char* end = out + w;
-    if (d > 0) {
-        digits_before(end, scale != 0 ? n % scale : n, d);  // d of 20 to 22 leaves whole 0
-        end -= d;
-    }
+    const std::uint64_t whole = digits_before(end, n, d);
+    end -= d;
     *--end = '.';
     digits_before(end, whole, whole_digits);
     if (negative) end[-whole_digits - 1] = '-';
