@@ -216,22 +216,37 @@ constexpr char digit_pairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Writes the last `count` decimal digits of n ending just before `end`;
-// returns what is left of n.
-std::uint64_t digits_before(char* end, std::uint64_t n, int count) {
+// Writes the last `count` decimal digits of n ending just before `end`,
+// two at a time from a table; in 32 bits where n fits them.
+template <class T>
+[[gnu::always_inline]] inline void pairs_before(char* end, T n, int count) {
     while (count >= 2) {
-        const std::size_t pair = static_cast<std::size_t>(n % 100) * 2;
-        n /= 100;
+        const T q = n / 100;
         end -= 2;
-        end[0] = digit_pairs[pair];
-        end[1] = digit_pairs[pair + 1];
+        std::memcpy(end, digit_pairs + 2 * (n - q * 100), 2);
+        n = q;
         count -= 2;
     }
-    if (count == 1) {
-        *--end = static_cast<char>('0' + n % 10);
-        n /= 10;
+    if (count == 1) *--end = static_cast<char>('0' + n % 10);
+}
+
+[[gnu::always_inline]] inline void digits_before(char* end, std::uint64_t n, int count) {
+    if (n <= 0xffffffffULL) pairs_before(end, static_cast<std::uint32_t>(n), count);
+    else pairs_before(end, n, count);
+}
+
+// n / 10^d, by a constant divisor for the usual numbers of decimals.
+std::uint64_t without_decimals(std::uint64_t n, int d) {
+    switch (d) {
+        case 0: return n;
+        case 1: return n / 10;
+        case 2: return n / 100;
+        case 3: return n / 1000;
+        case 4: return n / 10000;
+        case 5: return n / 100000;
+        case 6: return n / 1000000;
+        default: return n / powers_of_ten[d];
     }
-    return n;
 }
 
 // Number of decimal digits of n (0 for 0).
@@ -261,7 +276,8 @@ int fixed_field(char* out, double v, int w, int d, bool blank) {
     }
     pad(out, length, w, blank);
     char* end = out + w;
-    const std::uint64_t whole = digits_before(end, n, d);
+    const std::uint64_t whole = without_decimals(n, d);
+    digits_before(end, n - whole * powers_of_ten[d], d);
     end -= d;
     *--end = '.';
     digits_before(end, whole, whole_digits);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "state/to_int.h"
 #include "textio/fields.h"
 #include "textio/text_units.h"
 
@@ -250,149 +251,154 @@ private:
 constinit LayoutTable layout_table;
 
 constexpr int line_capacity = 1 << 16;
+constexpr int max_group_depth = 32;
 
-// Writes the lines of one record: tracks the write position on the line in
-// progress and pads with blanks only when something follows a move.
-class RecordWriter {
-public:
-    RecordWriter(int unit, std::string_view layout, std::span<const RecordItem> items)
-        : unit_(unit), layout_(layout), items_(items) {
-        clean_line();
-    }
+// The line in progress, kept blank beyond what has been written, so that
+// moves to the right and field paddings cost nothing. `dirty` is how far a
+// line (perhaps one left unfinished by a failure) reached; `blank` how far
+// the buffer has been blanked since the process began. Every part starts
+// out zero, so the buffer costs nothing until lines are written.
+struct LineBuffer {
+    char text[line_capacity + 2];
+    int dirty;
+    int blank;
+};
+constinit LineBuffer line_buffer = {};
 
-    void run(const CompiledLayout& compiled) {
-        elements(compiled, 0, compiled.count);
-        end_line();
-    }
+[[noreturn]] void line_too_long(std::string_view layout) {
+    std::fprintf(stderr, "pileaxial: record line too long: %.*s\n", static_cast<int>(layout.size()), layout.data());
+    std::abort();
+}
 
-private:
-    int unit_;
-    std::string_view layout_;
-    std::span<const RecordItem> items_;
-    std::size_t next_item_ = 0;
-    bool stopped_ = false;
-    int pos_ = 0;
-    int len_ = 0;
+double real_of(const RecordItem& it) { return it.kind == RecordItem::real ? it.d : static_cast<double>(it.i); }
 
-    // The line in progress, kept blank beyond what has been written, so
-    // that moves to the right and field paddings cost nothing. `dirty` is
-    // how far a line (perhaps one left unfinished by a failure) reached;
-    // `blank` how far the buffer has been blanked since the process began.
-    struct LineBuffer {
-        char text[line_capacity + 2];
-        int dirty;
-        int blank;
-    };
-    static constinit inline LineBuffer line_ = {};
+// Writes the lines of one record. The write position, the line length and
+// the next item are locals of this one loop (groups are walked with a
+// small stack of their own), so that they stay in registers while the
+// fields are laid down into the line.
+void write_lines(int unit, std::string_view layout, const CompiledLayout& c, std::span<const RecordItem> items) {
+    LineBuffer& line = line_buffer;
+    if (line.dirty > 0) std::memset(line.text, ' ', static_cast<std::size_t>(line.dirty));
+    line.dirty = 0;
+    char* const text = line.text;
+    int blank = line.blank;
+    int pos = 0;
+    int len = 0;
+    std::size_t next = 0;
+    const std::size_t item_count = items.size();
 
-    static void clean_line() {
-        if (line_.dirty > 0) std::memset(line_.text, ' ', static_cast<std::size_t>(line_.dirty));
-        line_.dirty = 0;
-    }
-
-    // Columns [0, to) hold blanks or what this line wrote.
-    static void blank_to(int to) {
-        if (to > line_.blank) {
-            std::memset(line_.text + line_.blank, ' ', static_cast<std::size_t>(to - line_.blank));
-            line_.blank = to;
+    // Columns [pos, pos + width) for the next element, blank beforehand.
+    auto place = [&](int width) -> char* {
+        if (pos + width > line_capacity) line_too_long(layout);
+        if (pos + width > blank) {
+            std::memset(text + blank, ' ', static_cast<std::size_t>(pos + width - blank));
+            blank = pos + width;
         }
-    }
-
-    char* place(int width) {
-        if (pos_ + width > line_capacity) {
-            std::fprintf(stderr, "pileaxial: record line too long: %.*s\n", static_cast<int>(layout_.size()),
-                         layout_.data());
-            std::abort();
-        }
-        blank_to(pos_ + width);
-        char* at = line_.text + pos_;
-        pos_ += width;
-        len_ = pos_;
-        line_.dirty = len_;
+        char* at = text + pos;
+        pos += width;
+        len = pos;
         return at;
-    }
-
-    void end_line() {
-        char* text = line_.text;
-        blank_to(len_ + 2);
-        text[len_] = '\r';
-        text[len_ + 1] = '\n';
-        const std::size_t n = static_cast<std::size_t>(len_) + 2;
-        line_.dirty = static_cast<int>(n);
-        write_line(unit_, text, n);
+    };
+    auto end_line = [&] {
+        if (len + 2 > blank) blank = len + 2;
+        text[len] = '\r';
+        text[len + 1] = '\n';
+        const std::size_t n = static_cast<std::size_t>(len) + 2;
+        line.dirty = static_cast<int>(n);  // in case the write ends the process
+        line.blank = blank;
+        write_line(unit, text, n);
         std::memset(text, ' ', n);
-        line_.dirty = 0;
-        pos_ = 0;
-        len_ = 0;
-    }
+        line.dirty = 0;
+        pos = 0;
+        len = 0;
+    };
 
-    const RecordItem* take_item() {
-        if (next_item_ >= items_.size()) {
-            stopped_ = true;
-            return nullptr;
-        }
-        return &items_[next_item_++];
-    }
-
-    static double real_of(const RecordItem& it) { return it.kind == RecordItem::real ? it.d : static_cast<double>(it.i); }
-
-    void elements(const CompiledLayout& c, int from, int to) {
-        for (int k = from; k < to && !stopped_; ++k) {
-            const LayoutElement& e = c.elements[k];
-            if (e.kind == LayoutElement::group) {
-                for (int r = 0; r < e.repeat && !stopped_; ++r) elements(c, k + 1, e.end);
-                k = e.end - 1;
+    struct Group {
+        int first;  // its first element
+        int end;    // after its last element
+        int left;   // passes still to make, this one included
+        int outer_end;
+    };
+    Group groups[max_group_depth];
+    int depth = 0;
+    int k = 0;
+    int end = c.count;
+    for (;;) {
+        if (k == end) {
+            if (depth == 0) break;
+            Group& g = groups[depth - 1];
+            if (--g.left > 0) {
+                k = g.first;
                 continue;
             }
-            for (int r = 0; r < e.repeat && !stopped_; ++r) one(e);
+            k = g.end;
+            end = g.outer_end;
+            --depth;
+            continue;
         }
-    }
-
-    void one(const LayoutElement& e) {
+        const LayoutElement& e = c.elements[k];
         switch (e.kind) {
+            case LayoutElement::group:
+                if (e.repeat <= 0 || e.end == k + 1) {
+                    k = e.end;
+                    continue;
+                }
+                if (depth == max_group_depth) line_too_long(layout);
+                groups[depth++] = Group{k + 1, e.end, e.repeat, end};
+                end = e.end;
+                ++k;
+                continue;
             case LayoutElement::literal:
-                std::memcpy(place(static_cast<int>(e.text_length)), layout_.data() + e.text_at, e.text_length);
-                return;
+                for (int r = 0; r < e.repeat; ++r)
+                    std::memcpy(place(static_cast<int>(e.text_length)), layout.data() + e.text_at, e.text_length);
+                break;
             case LayoutElement::skip:
-                pos_ += e.width;
-                return;
+                pos += e.width * e.repeat;
+                break;
             case LayoutElement::line_end:
-                end_line();
-                return;
+                for (int r = 0; r < e.repeat; ++r) end_line();
+                break;
             default:
+                // A field takes one item per repeat; the first one without
+                // an item ends the record.
+                for (int r = 0; r < e.repeat; ++r) {
+                    if (next == item_count) goto stop;
+                    const RecordItem& it = items[next++];
+                    switch (e.kind) {
+                        case LayoutElement::text: {
+                            const std::string_view t = it.kind == RecordItem::text ? it.t : std::string_view();
+                            const int w = e.width;
+                            const int length = static_cast<int>(t.size());
+                            if (w < 0) {
+                                std::memcpy(place(length), t.data(), t.size());
+                            } else if (length >= w) {
+                                std::memcpy(place(w), t.data(), static_cast<std::size_t>(w));
+                            } else {
+                                right_align(place(w), t.data(), length, w, true);
+                            }
+                            break;
+                        }
+                        case LayoutElement::integer: {
+                            const std::int64_t v = it.kind == RecordItem::integer ? it.i : truncate_to_int(it.d);
+                            integer_field(place(e.width), v, e.width, e.digits, true);
+                            break;
+                        }
+                        case LayoutElement::fixed:
+                            fixed_field(place(e.width), real_of(it), e.width, e.digits, true);
+                            break;
+                        default:
+                            exponent_field(place(e.width), real_of(it), e.width, e.digits, true);
+                            break;
+                    }
+                }
                 break;
         }
-        const RecordItem* it = take_item();
-        if (it == nullptr) return;
-        switch (e.kind) {
-            case LayoutElement::text: {
-                const std::string_view t = it->kind == RecordItem::text ? it->t : std::string_view();
-                const int w = e.width;
-                if (w < 0) {
-                    std::memcpy(place(static_cast<int>(t.size())), t.data(), t.size());
-                } else if (static_cast<int>(t.size()) >= w) {
-                    std::memcpy(place(w), t.data(), static_cast<std::size_t>(w));
-                } else {
-                    right_align(place(w), t.data(), static_cast<int>(t.size()), w, true);
-                }
-                return;
-            }
-            case LayoutElement::integer: {
-                const std::int64_t v = it->kind == RecordItem::integer ? it->i : static_cast<std::int64_t>(it->d);
-                integer_field(place(e.width), v, e.width, e.digits, true);
-                return;
-            }
-            case LayoutElement::fixed:
-                fixed_field(place(e.width), real_of(*it), e.width, e.digits, true);
-                return;
-            case LayoutElement::exponent:
-                exponent_field(place(e.width), real_of(*it), e.width, e.digits, true);
-                return;
-            default:
-                return;
-        }
+        ++k;
     }
-};
+stop:
+    line.dirty = len;
+    end_line();
+}
 
 }  // namespace
 
@@ -402,8 +408,7 @@ void write_record(int unit, std::string_view layout, std::initializer_list<Recor
 
 void write_record(int unit, std::string_view layout, std::span<const RecordItem> items) {
     const CompiledLayout compiled = layout_table.find(layout);
-    RecordWriter writer(unit, layout, items);
-    writer.run(compiled);
+    write_lines(unit, layout, compiled, items);
 }
 
 void write_free_form_integers(int unit, std::initializer_list<std::int64_t> values) {
