@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "state/to_int.h"
-#include "textio/fields.h"
+#include "textio/field_rounding.h"
 #include "textio/text_units.h"
 
 namespace pileaxial {
@@ -28,6 +28,7 @@ struct LayoutElement {
     int width = 0;    // skip n, An (-1 for A), In, Fw, Ew
     int digits = 0;   // In.m, Fw.d, Ew.d
     int end = 0;      // group: index after its last element
+    int advance = 0;  // literal or field: a move to the right ahead of it
     std::uint32_t text_at = 0;  // literal: position in the layout text
     std::uint32_t text_length = 0;
 };
@@ -97,12 +98,16 @@ private:
     }
 
     // Elements from p to the end of the layout or, inside a group, to its
-    // closing parenthesis (p is left after it).
+    // closing parenthesis (p is left after it). A move to the right joins
+    // the literal or field after it as its advance; one before a line end
+    // or at the end of the layout moves nothing that is written, and goes.
     void elements(std::size_t& p, bool in_group) {
+        int moving = -1;  // the last element when it is a skip
         for (;;) {
             skip_spaces(p);
             if (p >= layout_.size()) {
                 if (in_group) bad_layout(p);
+                if (moving >= 0) out_.count = moving;
                 return;
             }
             const char c = layout_[p];
@@ -117,6 +122,8 @@ private:
             }
             if (c == '/') {
                 ++p;
+                if (moving >= 0) out_.count = moving;
+                moving = -1;
                 add(LayoutElement::line_end);
                 continue;
             }
@@ -129,6 +136,7 @@ private:
                     skip_spaces(p);
                     if (p >= layout_.size() || layout_[p] != '(') bad_layout(p);
                     ++p;
+                    moving = -1;
                     const int at = out_.count;
                     add(LayoutElement::group).repeat = count;
                     elements(p, true);
@@ -137,8 +145,31 @@ private:
                 }
             }
             one_element(p).repeat = count;
+            if (full_) continue;
+            const int at = out_.count - 1;
+            LayoutElement& e = out_.elements[at];
+            if (e.kind == LayoutElement::skip) {
+                const int span = columns(static_cast<long long>(e.width) * e.repeat);
+                if (moving >= 0) {
+                    LayoutElement& earlier = out_.elements[moving];
+                    earlier.width = columns(static_cast<long long>(earlier.width) + span);
+                    out_.count = at;
+                } else {
+                    e.width = span;
+                    e.repeat = 1;
+                    moving = at;
+                }
+            } else if (moving >= 0) {
+                e.advance = out_.elements[moving].width;
+                out_.elements[moving] = e;
+                out_.count = at;
+                moving = -1;
+            }
         }
     }
+
+    // A move of more columns than any line holds stays beyond the line.
+    static int columns(long long n) { return n < (1 << 20) ? static_cast<int>(n) : (1 << 20); }
 
     LayoutElement& one_element(std::size_t& p) {
         const char c = layout_[p];
@@ -349,6 +380,7 @@ void write_lines(int unit, std::string_view layout, const CompiledLayout& c, std
                 ++k;
                 continue;
             case LayoutElement::literal:
+                pos += e.advance;
                 for (int r = 0; r < e.repeat; ++r)
                     std::memcpy(place(static_cast<int>(e.text_length)), layout.data() + e.text_at, e.text_length);
                 break;
@@ -361,6 +393,7 @@ void write_lines(int unit, std::string_view layout, const CompiledLayout& c, std
             default:
                 // A field takes one item per repeat; the first one without
                 // an item ends the record.
+                pos += e.advance;
                 for (int r = 0; r < e.repeat; ++r) {
                     if (next == item_count) goto stop;
                     const RecordItem& it = items[next++];
