@@ -95,9 +95,21 @@ void store_value(int unit, std::string_view v, const ReadTarget& target) {
         *target.i = static_cast<int>(value);
         return;
     }
-    // from_chars takes no leading plus and no D; every exponent letter (E,
-    // e, D, d) is written as E. A text longer than the buffer (a real with
-    // hundreds of digits) is converted from a copy of its own size.
+    // from_chars takes no leading plus and no D: a value with neither is
+    // converted where it stands; the others, and values out of the double
+    // range, from a copy in which every exponent letter (E, e, D, d) is E.
+    bool plain = v.front() != '+';
+    for (const char c : v) plain = plain && c != 'D' && c != 'd';
+    if (plain) {
+        double value = 0.0;
+        const auto result = std::from_chars(v.data(), v.data() + v.size(), value, std::chars_format::general);
+        if (result.ec == std::errc() && result.ptr == v.data() + v.size()) {
+            *target.d = value;
+            return;
+        }
+    }
+    // A text longer than the buffer (a real with hundreds of digits) is
+    // converted from a copy of its own size.
     char small[512] = {};
     std::string large;
     char* buffer = small;
