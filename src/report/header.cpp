@@ -40,35 +40,41 @@ std::string_view without_trailing_blanks(std::string_view t) {
 
 // The absolute form of `name`, formed lexically: "." and ".." collapse,
 // nothing is looked up on disk (the file may not exist yet, and a symbolic
-// link keeps its own name). The working strings keep their storage from run
-// to run, so that a run after the first takes nothing from the heap.
+// link keeps its own name). The working strings get their storage when the
+// library is loaded, so that a run takes nothing from the heap.
+std::string path_storage() {
+    std::string text;
+    text.reserve(3 * 4096);
+    return text;
+}
+std::string joined_path = path_storage();
+std::string absolute_path = path_storage();
+
 const std::string& lexical_absolute(std::string_view name, std::string_view current_directory) {
-    static std::string joined;
-    static std::string result;
-    joined.clear();
-    result.clear();
+    joined_path.clear();
+    absolute_path.clear();
     if (name.front() != '/') {
-        joined.assign(current_directory);
-        joined.push_back('/');
+        joined_path.assign(current_directory);
+        joined_path.push_back('/');
     }
-    joined.append(name);
+    joined_path.append(name);
 
     std::size_t p = 0;
-    while (p < joined.size()) {
-        std::size_t q = joined.find('/', p);
-        if (q == std::string::npos) q = joined.size();
-        const std::string_view part(joined.data() + p, q - p);
+    while (p < joined_path.size()) {
+        std::size_t q = joined_path.find('/', p);
+        if (q == std::string::npos) q = joined_path.size();
+        const std::string_view part(joined_path.data() + p, q - p);
         if (part == "..") {
-            const std::size_t last = result.rfind('/');
-            result.resize(last == std::string::npos ? 0 : last);
+            const std::size_t last = absolute_path.rfind('/');
+            absolute_path.resize(last == std::string::npos ? 0 : last);
         } else if (!part.empty() && part != ".") {
-            result.push_back('/');
-            result.append(part);
+            absolute_path.push_back('/');
+            absolute_path.append(part);
         }
         p = q + 1;
     }
-    if (result.empty() || name.back() == '/') result.push_back('/');
-    return result;
+    if (absolute_path.empty() || name.back() == '/') absolute_path.push_back('/');
+    return absolute_path;
 }
 
 void write_file_name_lines(std::string_view layout, const PathParts& parts, bool with_location) {
