@@ -344,6 +344,17 @@ void write_lines(int unit, std::string_view layout, const CompiledLayout& c, std
         len = 0;
     };
 
+    // A field takes one item per repeat; false at the first repeat without
+    // an item, which ends the record.
+    auto each_item = [&](const LayoutElement& e, auto&& write_field) {
+        pos += e.advance;
+        for (int r = 0; r < e.repeat; ++r) {
+            if (next == item_count) return false;
+            write_field(items[next++]);
+        }
+        return true;
+    };
+
     struct Group {
         int first;  // its first element
         int end;    // after its last element
@@ -390,40 +401,39 @@ void write_lines(int unit, std::string_view layout, const CompiledLayout& c, std
             case LayoutElement::line_end:
                 for (int r = 0; r < e.repeat; ++r) end_line();
                 break;
-            default:
-                // A field takes one item per repeat; the first one without
-                // an item ends the record.
-                pos += e.advance;
-                for (int r = 0; r < e.repeat; ++r) {
-                    if (next == item_count) goto stop;
-                    const RecordItem& it = items[next++];
-                    switch (e.kind) {
-                        case LayoutElement::text: {
-                            const std::string_view t = it.kind == RecordItem::text ? it.t : std::string_view();
-                            const int w = e.width;
-                            const int length = static_cast<int>(t.size());
-                            if (w < 0) {
-                                std::memcpy(place(length), t.data(), t.size());
-                            } else if (length >= w) {
-                                std::memcpy(place(w), t.data(), static_cast<std::size_t>(w));
-                            } else {
-                                right_align(place(w), t.data(), length, w, true);
-                            }
-                            break;
+            case LayoutElement::text:
+                if (!each_item(e, [&](const RecordItem& it) {
+                        const std::string_view t = it.kind == RecordItem::text ? it.t : std::string_view();
+                        const int w = e.width;
+                        const int length = static_cast<int>(t.size());
+                        if (w < 0) {
+                            std::memcpy(place(length), t.data(), t.size());
+                        } else if (length >= w) {
+                            std::memcpy(place(w), t.data(), static_cast<std::size_t>(w));
+                        } else {
+                            right_align(place(w), t.data(), length, w, true);
                         }
-                        case LayoutElement::integer: {
-                            const std::int64_t v = it.kind == RecordItem::integer ? it.i : truncate_to_int(it.d);
-                            integer_field(place(e.width), v, e.width, e.digits, true);
-                            break;
-                        }
-                        case LayoutElement::fixed:
-                            fixed_field(place(e.width), real_of(it), e.width, e.digits, true);
-                            break;
-                        default:
-                            exponent_field(place(e.width), real_of(it), e.width, e.digits, true);
-                            break;
-                    }
-                }
+                    }))
+                    goto stop;
+                break;
+            case LayoutElement::integer:
+                if (!each_item(e, [&](const RecordItem& it) {
+                        const std::int64_t v = it.kind == RecordItem::integer ? it.i : truncate_to_int(it.d);
+                        integer_field(place(e.width), v, e.width, e.digits, true);
+                    }))
+                    goto stop;
+                break;
+            case LayoutElement::fixed:
+                if (!each_item(e, [&](const RecordItem& it) {
+                        fixed_field(place(e.width), real_of(it), e.width, e.digits, true);
+                    }))
+                    goto stop;
+                break;
+            case LayoutElement::exponent:
+                if (!each_item(e, [&](const RecordItem& it) {
+                        exponent_field(place(e.width), real_of(it), e.width, e.digits, true);
+                    }))
+                    goto stop;
                 break;
         }
         ++k;
