@@ -136,8 +136,9 @@ constexpr char digit_pairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Writes the last `count` decimal digits of n ending just before `end`,
-// two at a time from a table; in 32 bits where n fits them.
+// Writes the `count` decimal digits of n (which has no more than that, so
+// leading zeros fill the rest) ending just before `end`, two at a time from
+// a table; in 32 bits where n fits them.
 template <class T>
 [[gnu::always_inline]] inline void pairs_before(char* end, T n, int count) {
     while (count >= 2) {
@@ -147,7 +148,7 @@ template <class T>
         n = q;
         count -= 2;
     }
-    if (count == 1) *--end = static_cast<char>('0' + n % 10);
+    if (count == 1) *--end = static_cast<char>('0' + n);  // n below 10 by now
 }
 
 [[gnu::always_inline]] inline void digits_before(char* end, std::uint64_t n, int count) {
