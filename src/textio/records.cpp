@@ -281,20 +281,38 @@ private:
 
 constinit LayoutTable layout_table;
 
-constexpr int line_capacity = 1 << 16;
+constexpr int line_capacity = record_line_capacity;
 constexpr int max_group_depth = 32;
 
-// The line in progress, kept blank beyond what has been written, so that
-// moves to the right and field paddings cost nothing. `dirty` is how far a
-// line (perhaps one left unfinished by a failure) reached; `blank` how far
-// the buffer has been blanked since the process began. Every part starts
-// out zero, so the buffer costs nothing until lines are written.
+// The console's line in progress, kept blank beyond what has been written,
+// so that moves to the right and field paddings cost nothing. `dirty` is
+// how far a line (perhaps one left unfinished by a failure) reached;
+// `blank` how far the buffer has been blanked since the process began.
+// Every part starts out zero, so the buffer costs nothing until lines are
+// written. The lines of files are laid down in their units' buffers.
 struct LineBuffer {
     char text[line_capacity + 2];
     int dirty;
     int blank;
 };
-constinit LineBuffer line_buffer = {};
+constinit LineBuffer console_line = {};
+
+LineSpace console_space() {
+    LineBuffer& line = console_line;
+    if (line.dirty > 0) std::memset(line.text, ' ', static_cast<std::size_t>(line.dirty));
+    line.dirty = 0;
+    return {line.text, line_capacity + 2, line.blank};
+}
+
+void console_line_finished(int n, int blank) {
+    LineBuffer& line = console_line;
+    line.dirty = n;  // in case the write ends the process
+    line.blank = blank;
+    std::fwrite(line.text, 1, static_cast<std::size_t>(n), stdout);
+    std::fflush(stdout);
+    std::memset(line.text, ' ', static_cast<std::size_t>(n));
+    line.dirty = 0;
+}
 
 [[noreturn]] void line_too_long(std::string_view layout) {
     std::fprintf(stderr, "pileaxial: record line too long: %.*s\n", static_cast<int>(layout.size()), layout.data());
@@ -303,43 +321,63 @@ constinit LineBuffer line_buffer = {};
 
 double real_of(const RecordItem& it) { return it.kind == RecordItem::real ? it.d : static_cast<double>(it.i); }
 
-// Writes the lines of one record. The write position, the line length and
-// the next item are locals of this one loop (groups are walked with a
-// small stack of their own), so that they stay in registers while the
-// fields are laid down into the line.
+// Writes the lines of one record, straight into the buffer of the file
+// (or the console's line). The write position, the line length and the
+// next item are locals of this one loop (groups are walked with a small
+// stack of their own), so that they stay in registers while the fields are
+// laid down into the line.
 void write_lines(int unit, std::string_view layout, const CompiledLayout& c, std::span<const RecordItem> items) {
-    LineBuffer& line = line_buffer;
-    if (line.dirty > 0) std::memset(line.text, ' ', static_cast<std::size_t>(line.dirty));
-    line.dirty = 0;
-    char* const text = line.text;
-    int blank = line.blank;
+    const bool console = unit == unit_console;
+    LineSpace space = console ? console_space() : line_space(unit);
+    char* text = space.text;
+    int room = space.room;
+    int blank = space.blank;
     int pos = 0;
     int len = 0;
     std::size_t next = 0;
     const std::size_t item_count = items.size();
 
-    // Columns [pos, pos + width) for the next element, blank beforehand.
+    // Columns [0, to) within the line's space, blank beyond what it wrote.
+    auto reach = [&](int to) {
+        if (to > room) {
+            space = more_line_space(unit, len, blank, to);
+            text = space.text;
+            room = space.room;
+            blank = space.blank;
+        }
+        if (to > blank) {  // blanks for many lines at once
+            const int ahead = to + 4096 < room ? to + 4096 : room;
+            std::memset(text + blank, ' ', static_cast<std::size_t>(ahead - blank));
+            blank = ahead;
+        }
+    };
+    // Columns [pos, pos + width) for the next element.
     auto place = [&](int width) -> char* {
         if (pos + width > line_capacity) line_too_long(layout);
-        if (pos + width > blank) {
-            std::memset(text + blank, ' ', static_cast<std::size_t>(pos + width - blank));
-            blank = pos + width;
-        }
+        reach(pos + width);
         char* at = text + pos;
         pos += width;
         len = pos;
         return at;
     };
-    auto end_line = [&] {
-        if (len + 2 > blank) blank = len + 2;
+    // Ends the line in progress; `more` when another line of the record
+    // follows.
+    auto end_line = [&](bool more) {
+        reach(len + 2);
         text[len] = '\r';
         text[len + 1] = '\n';
-        const std::size_t n = static_cast<std::size_t>(len) + 2;
-        line.dirty = static_cast<int>(n);  // in case the write ends the process
-        line.blank = blank;
-        write_line(unit, text, n);
-        std::memset(text, ' ', n);
-        line.dirty = 0;
+        const int n = len + 2;
+        if (console) {
+            console_line_finished(n, blank);
+        } else {
+            line_finished(unit, n, blank);
+            if (more) {
+                space = line_space(unit);
+                text = space.text;
+                room = space.room;
+                blank = space.blank;
+            }
+        }
         pos = 0;
         len = 0;
     };
@@ -399,7 +437,7 @@ void write_lines(int unit, std::string_view layout, const CompiledLayout& c, std
                 pos += e.width * e.repeat;
                 break;
             case LayoutElement::line_end:
-                for (int r = 0; r < e.repeat; ++r) end_line();
+                for (int r = 0; r < e.repeat; ++r) end_line(true);
                 break;
             case LayoutElement::text:
                 if (!each_item(e, [&](const RecordItem& it) {
@@ -439,8 +477,7 @@ void write_lines(int unit, std::string_view layout, const CompiledLayout& c, std
         ++k;
     }
 stop:
-    line.dirty = len;
-    end_line();
+    end_line(false);
 }
 
 }  // namespace

@@ -60,10 +60,12 @@ bool write_all(int fd, const char* text, std::size_t n) {
     return true;
 }
 
-// Writes the buffered bytes of a written unit; a failure drops them.
+// Writes the finished lines of a written unit; a failure drops them. Their
+// columns hold blanks again afterwards.
 bool flush_unit(TextUnit& u) {
     const bool ok = write_all(u.fd, u.buffer, u.end);
     if (ok) u.written += static_cast<off_t>(u.end);
+    std::memset(u.buffer, ' ', u.end);
     u.end = 0;
     return ok;
 }
@@ -190,24 +192,37 @@ bool next_line(int unit) {
     }
 }
 
-void write_line(int unit, const char* text, std::size_t n) {
-    if (unit == unit_console) {
-        std::fwrite(text, 1, n, stdout);
-        std::fflush(stdout);
-        return;
-    }
+LineSpace line_space(int unit) {
     TextUnit& u = unit_slot(unit);
     if (u.fd < 0 || !u.writes) fatal_failure(failure_write, unit);
-    if (n > unit_buffer_size - u.end) {
-        if (!flush_unit(u)) fatal_failure(failure_write, unit);
-        if (n > unit_buffer_size) {
-            if (!write_all(u.fd, text, n)) fatal_failure(failure_write, unit);
-            u.written += static_cast<off_t>(n);
-            return;
+    return {u.buffer + u.end, static_cast<int>(unit_buffer_size - u.end), static_cast<int>(u.blank_end - u.end)};
+}
+
+LineSpace more_line_space(int unit, int used, int blank, int needed) {
+    TextUnit& u = unit_slot(unit);
+    const std::size_t start = u.end;
+    const std::size_t line_blank = start + static_cast<std::size_t>(blank);
+    if (line_blank > u.blank_end) u.blank_end = line_blank;
+    if (start > 0) {
+        if (!write_all(u.fd, u.buffer, start)) {
+            u.end = 0;
+            fatal_failure(failure_write, unit);
         }
+        u.written += static_cast<off_t>(start);
+        // The line moves to the front; the columns it leaves hold blanks.
+        std::memmove(u.buffer, u.buffer + start, static_cast<std::size_t>(used));
+        std::memset(u.buffer + used, ' ', start);
+        u.end = 0;
     }
-    std::memcpy(u.buffer + u.end, text, n);
-    u.end += n;
+    if (static_cast<std::size_t>(needed) > unit_buffer_size) std::abort();  // longer than any record line
+    return {u.buffer, static_cast<int>(unit_buffer_size), static_cast<int>(u.blank_end)};
+}
+
+void line_finished(int unit, int n, int blank) {
+    TextUnit& u = unit_slot(unit);
+    const std::size_t line_blank = u.end + static_cast<std::size_t>(blank);
+    if (line_blank > u.blank_end) u.blank_end = line_blank;
+    u.end += static_cast<std::size_t>(n);
 }
 
 }  // namespace textio_detail
@@ -241,6 +256,7 @@ void open_text_file(int unit, std::string_view path) {
     u.line = {};
     u.begin = u.end = 0;
     u.at_end = u.read_failed = false;
+    u.blank_end = 0;  // a line left unfinished by a failure may still be there
     u.written = u.cut_at = 0;
     u.device = 0;
     u.inode = 0;

@@ -20,7 +20,9 @@
 namespace pileaxial::textio_detail {
 
 constexpr int unit_slots = 9;
-constexpr std::size_t unit_buffer_size = 1 << 16;
+constexpr int record_line_capacity = 1 << 16;  // columns of the longest record line
+constexpr std::size_t unit_buffer_size = 1 << 17;
+static_assert(unit_buffer_size >= record_line_capacity + 2, "a whole line fits a buffer");
 constexpr std::size_t name_capacity = 4095;  // the longest path the system can open
 
 struct TextUnit {
@@ -38,8 +40,11 @@ struct TextUnit {
     bool read_failed = false;  // ... because a read failed
     std::string_view line;     // the line last read
 
-    // Writing: buffer[0, end) waits to be written; `written` bytes are in
-    // the file; an older file of `cut_at` bytes is cut when it is closed.
+    // Writing: buffer[0, end) waits to be written, and the line in progress
+    // follows it; buffer[0, blank_end) holds blanks beyond these lines.
+    // `written` bytes are in the file; an older file of `cut_at` bytes is
+    // cut when it is closed.
+    std::size_t blank_end = 0;
     off_t written = 0;
     off_t cut_at = 0;
     dev_t device = 0;
@@ -57,9 +62,27 @@ TextUnit& unit_slot(int unit);
 // open ends the process (end of file).
 bool next_line(int unit);
 
-// Hands one finished line (its line end included) to the file of the unit;
-// a unit that is not open for writing, or a failed write, ends the process.
-void write_line(int unit, const char* text, std::size_t n);
+// The line in progress of a written unit is laid down in the unit's buffer,
+// right after the lines that wait to be written: `text` is its first column,
+// `room` the columns the buffer has from there, and columns [0, blank) are
+// known to hold blanks (or what the line wrote).
+struct LineSpace {
+    char* text;
+    int room;
+    int blank;
+};
+
+// The space for a new line; a unit that is not open for writing ends the
+// process (write failure).
+LineSpace line_space(int unit);
+
+// More room for the line in progress, whose first `used` columns are
+// written: the lines before it are written to the file and the line moves
+// to the start of the buffer. A failed write ends the process.
+LineSpace more_line_space(int unit, int used, int blank, int needed);
+
+// The line of n characters, its line end included, is finished.
+void line_finished(int unit, int n, int blank);
 
 inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
