@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/temp_dir.h"
 #include "textio/textio.h"
@@ -112,6 +113,30 @@ TEST(TextFiles, AWrittenFileHoldsOnlyWhatThisRunWrote) {
     }
     close_text_file(unit_report);
     const std::string written = read_file("report.out");
+    EXPECT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected);
+}
+
+// Lines of every length follow one another whole, however they fall on the
+// pieces in which the file is written: short lines, then a line of 60000
+// columns, then short lines again.
+TEST(TextFiles, LongAndShortLinesFollowOneAnotherWhole) {
+    TempDir dir;
+    open_text_file(unit_plot, "plot.dat");
+    std::string expected;
+    for (int round = 0; round < 3; ++round) {
+        for (int k = 0; k < 9000; ++k) {
+            write_record(unit_plot, R"("ROW", I6)", {k});
+            const std::string digits = std::to_string(k);
+            expected += "ROW" + std::string(6 - digits.size(), ' ') + digits + "\r\n";
+        }
+        std::vector<std::int64_t> values(5000, round);
+        write_free_form_integers(unit_plot, std::span<const std::int64_t>(values.data(), values.size()));
+        for (int k = 0; k < 5000; ++k) expected += std::string(11, ' ') + std::to_string(round);
+        expected += "\r\n";
+    }
+    close_text_file(unit_plot);
+    const std::string written = read_file("plot.dat");
     EXPECT_EQ(written.size(), expected.size());
     EXPECT_TRUE(written == expected);
 }
