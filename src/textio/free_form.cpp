@@ -1,6 +1,7 @@
 // Free-form reading of numbers: separators, repeats, empty values and the
 // slash, and the conversion of each value to its target.
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -74,6 +75,53 @@ long decimal_order(std::string_view v) {
     return order + exponent;
 }
 
+// A valid real text whose digits, read as one integer M, stay within 2^53
+// and whose power of ten p lies within 10^-22 .. 10^22: both M and 10^|p|
+// are exact doubles, so the one rounded product or quotient is the nearest
+// double to the decimal, the same value that from_chars gives. False, with
+// `out` unchanged, for any other text.
+bool short_decimal(std::string_view v, double& out) {
+    constexpr double powers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr std::uint64_t exact_limit = std::uint64_t(1) << 53;
+    std::size_t k = 0;
+    bool negative = false;
+    if (v[k] == '+' || v[k] == '-') negative = v[k++] == '-';
+    std::uint64_t m = 0;
+    int power = 0;
+    bool after_point = false;
+    for (; k < v.size(); ++k) {
+        const char c = v[k];
+        if (c == '.') {
+            after_point = true;
+            continue;
+        }
+        if (!is_digit(c)) break;
+        if (m >= exact_limit / 10) return false;  // more digits than the fast form takes
+        m = m * 10 + static_cast<std::uint64_t>(c - '0');
+        if (after_point) --power;
+    }
+    if (k < v.size()) {  // the exponent: a letter, a sign, digits
+        ++k;
+        bool below = false;
+        if (v[k] == '+' || v[k] == '-') below = v[k++] == '-';
+        int exponent = 0;
+        for (; k < v.size(); ++k) {
+            if (exponent > 1000) return false;
+            exponent = exponent * 10 + (v[k] - '0');
+        }
+        power += below ? -exponent : exponent;
+    }
+    const double x = static_cast<double>(m);
+    double value = 0.0;
+    if (m == 0 || power == 0) value = x;
+    else if (power > 0 && power <= 22) value = x * powers[power];
+    else if (power < 0 && power >= -22) value = x / powers[-power];
+    else return false;
+    out = negative ? -value : value;
+    return true;
+}
+
 void store_value(int unit, std::string_view v, const ReadTarget& target) {
     bool integral = false;
     if (!is_real_text(v, integral)) fatal_failure(failure_syntax, unit);
@@ -95,6 +143,7 @@ void store_value(int unit, std::string_view v, const ReadTarget& target) {
         *target.i = static_cast<int>(value);
         return;
     }
+    if (short_decimal(v, *target.d)) return;
     // from_chars takes no leading plus and no D: a value with neither is
     // converted where it stands; the others, and values out of the double
     // range, from a copy in which every exponent letter (E, e, D, d) is E.
