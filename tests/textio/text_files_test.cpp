@@ -91,6 +91,19 @@ TEST(TextFiles, WrittenFilesAreTruncatedAndInputFilesLeftAlone) {
     EXPECT_EQ(read_file("input.dat"), "1 2\r\n3\r\n");
 }
 
+// k right-aligned in w columns, worked out apart from the record writer.
+std::string right_aligned(long long k, std::size_t w) {
+    const std::string digits = std::to_string(k);
+    return std::string(w - digits.size(), ' ') + digits;
+}
+
+// A large file compared whole, without printing it when it differs.
+void expect_file_holds(const char* path, const std::string& expected) {
+    const std::string written = read_file(path);
+    EXPECT_EQ(written.size(), expected.size()) << path;
+    EXPECT_TRUE(written == expected) << path;
+}
+
 // A written file that already exists holds exactly what this run wrote,
 // however the run ends, and nothing of the older, longer file.
 TEST(TextFiles, AWrittenFileHoldsOnlyWhatThisRunWrote) {
@@ -108,13 +121,10 @@ TEST(TextFiles, AWrittenFileHoldsOnlyWhatThisRunWrote) {
     std::string expected;
     for (int k = 0; k < 30000; ++k) {
         write_record(unit_report, "I10", {k});
-        const std::string digits = std::to_string(k);
-        expected += std::string(10 - digits.size(), ' ') + digits + "\r\n";
+        expected += right_aligned(k, 10) + "\r\n";
     }
     close_text_file(unit_report);
-    const std::string written = read_file("report.out");
-    EXPECT_EQ(written.size(), expected.size());
-    EXPECT_TRUE(written == expected);
+    expect_file_holds("report.out", expected);
 }
 
 // Lines of every length follow one another whole, however they fall on the
@@ -127,18 +137,15 @@ TEST(TextFiles, LongAndShortLinesFollowOneAnotherWhole) {
     for (int round = 0; round < 3; ++round) {
         for (int k = 0; k < 9000; ++k) {
             write_record(unit_plot, R"("ROW", I6)", {k});
-            const std::string digits = std::to_string(k);
-            expected += "ROW" + std::string(6 - digits.size(), ' ') + digits + "\r\n";
+            expected += "ROW" + right_aligned(k, 6) + "\r\n";
         }
         std::vector<std::int64_t> values(5000, round);
         write_free_form_integers(unit_plot, std::span<const std::int64_t>(values.data(), values.size()));
-        for (int k = 0; k < 5000; ++k) expected += std::string(11, ' ') + std::to_string(round);
+        for (int k = 0; k < 5000; ++k) expected += right_aligned(round, 12);
         expected += "\r\n";
     }
     close_text_file(unit_plot);
-    const std::string written = read_file("plot.dat");
-    EXPECT_EQ(written.size(), expected.size());
-    EXPECT_TRUE(written == expected);
+    expect_file_holds("plot.dat", expected);
 }
 
 TEST(TextFiles, AFailureLeavesTheWrittenFilesWithTheirLinesAlone) {
