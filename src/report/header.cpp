@@ -40,32 +40,41 @@ std::string_view without_trailing_blanks(std::string_view t) {
 
 // The absolute form of `name`, formed lexically: "." and ".." collapse,
 // nothing is looked up on disk (the file may not exist yet, and a symbolic
-// link keeps its own name).
-std::string lexical_absolute(std::string_view name, std::string_view current_directory) {
-    std::string joined;
-    if (name.front() != '/') {
-        joined.assign(current_directory);
-        joined.push_back('/');
-    }
-    joined.append(name);
+// link keeps its own name). The working strings get their storage when the
+// library is loaded, so that a run takes nothing from the heap.
+std::string path_storage() {
+    std::string text;
+    text.reserve(3 * 4096);
+    return text;
+}
+std::string joined_path = path_storage();
+std::string absolute_path = path_storage();
 
-    std::string result;
+const std::string& lexical_absolute(std::string_view name, std::string_view current_directory) {
+    joined_path.clear();
+    absolute_path.clear();
+    if (name.front() != '/') {
+        joined_path.assign(current_directory);
+        joined_path.push_back('/');
+    }
+    joined_path.append(name);
+
     std::size_t p = 0;
-    while (p < joined.size()) {
-        std::size_t q = joined.find('/', p);
-        if (q == std::string::npos) q = joined.size();
-        const std::string_view part(joined.data() + p, q - p);
+    while (p < joined_path.size()) {
+        std::size_t q = joined_path.find('/', p);
+        if (q == std::string::npos) q = joined_path.size();
+        const std::string_view part(joined_path.data() + p, q - p);
         if (part == "..") {
-            const std::size_t last = result.rfind('/');
-            result.resize(last == std::string::npos ? 0 : last);
+            const std::size_t last = absolute_path.rfind('/');
+            absolute_path.resize(last == std::string::npos ? 0 : last);
         } else if (!part.empty() && part != ".") {
-            result.push_back('/');
-            result.append(part);
+            absolute_path.push_back('/');
+            absolute_path.append(part);
         }
         p = q + 1;
     }
-    if (result.empty() || name.back() == '/') result.push_back('/');
-    return result;
+    if (absolute_path.empty() || name.back() == '/') absolute_path.push_back('/');
+    return absolute_path;
 }
 
 void write_file_name_lines(std::string_view layout, const PathParts& parts, bool with_location) {
@@ -87,7 +96,7 @@ void split_path_in(std::string_view path, int length, std::string_view current_d
     if (name.empty()) return;
     if (name.front() != '/' && (current_directory.empty() || current_directory.front() != '/')) return;
 
-    const std::string absolute = lexical_absolute(name, current_directory);
+    const std::string& absolute = lexical_absolute(name, current_directory);
     const std::size_t last_separator = absolute.rfind('/');
     const std::string_view directory(absolute.data(), last_separator + 1);
     const std::string_view file(absolute.data() + last_separator + 1, absolute.size() - last_separator - 1);
@@ -101,10 +110,14 @@ void split_path_in(std::string_view path, int length, std::string_view current_d
 }
 
 void split_path(std::string_view path, int length, PathParts& parts) {
-    // getcwd with no buffer allocates what the directory needs, however long.
-    char* cwd = ::getcwd(nullptr, 0);
+    // A directory longer than the buffer is taken from getcwd's own
+    // allocation, which fits it however long it is.
+    static char buffer[4096];
+    char* cwd = ::getcwd(buffer, sizeof buffer);
+    char* allocated = cwd == nullptr ? ::getcwd(nullptr, 0) : nullptr;
+    if (allocated != nullptr) cwd = allocated;
     split_path_in(path, length, cwd != nullptr ? std::string_view(cwd) : std::string_view(), parts);
-    std::free(cwd);
+    std::free(allocated);
 }
 
 DateTime local_date_time() {

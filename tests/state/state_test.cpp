@@ -59,6 +59,9 @@ TEST(SinglePrecisionConstants, WidenedFromFloat) {
 }
 
 TEST(BoundsDeathTest, IndicesOutsideTheCapacityAbort) {
+#if !defined(PILEAXIAL_CHECK_BOUNDS)
+    GTEST_SKIP() << "this build does not check indices";
+#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     AnalysisState& s = analysis_state();
     int zero = 0;

@@ -96,6 +96,20 @@ TEST(NumberFields, NonFiniteValuesFillWithAsterisks) {
     EXPECT_EQ(exponent(nan, 10, 3), "**********");
 }
 
+// A negative zero keeps its minus sign in both field kinds; in an exponent
+// field the sign takes the column ahead of "0.", so the field needs d + 7.
+TEST(NumberFields, NegativeZeroKeepsItsMinusSign) {
+    EXPECT_EQ(fixed(-0.0, 8, 4), " -0.0000");
+    EXPECT_EQ(fixed(0.0, 8, 4), "  0.0000");
+    EXPECT_EQ(exponent(-0.0, 11, 4), "-0.0000E+00");
+    EXPECT_EQ(exponent(-0.0, 13, 4), "  -0.0000E+00");
+    EXPECT_EQ(exponent(0.0, 11, 4), " 0.0000E+00");
+    EXPECT_EQ(exponent(-0.0, 10, 4), "**********");
+    // more digits than a 64-bit mantissa holds
+    EXPECT_EQ(exponent(-0.0, 28, 20), " -0.00000000000000000000E+00");
+    EXPECT_EQ(fixed(-0.0, 25, 21), " -0.000000000000000000000");
+}
+
 TEST(IntegerField, DigitsSignAndMinimumDigits) {
     struct Case {
         long long v;

@@ -78,6 +78,13 @@ TEST(LayoutRules, GroupsAndTheStopAtTheFirstFieldWithoutItem) {
          blanks(4) + blanks(7) + "0.1000E+01" + blanks(6) + "0.2000E+01" + blanks(4) + blanks(7) + "0.3000E+01" +
              blanks(6) + "0.4000E+01\r\n"},
         {R"(2 x ("[", 2 I2, "]" /))", {1, 2, 3, 4}, "[ 1 2]\r\n[ 3 4]\r\n\r\n"},
+        // moves at the end of a group body, ahead of a group and ahead of a
+        // counted field
+        {R"(2 x (I2, skip 3), I2)", {1, 2, 3}, " 1" + blanks(3) + " 2" + blanks(3) + " 3\r\n"},
+        {R"(skip 2, 2 x (I1))", {1, 2}, "  12\r\n"},
+        {R"(2 x (skip 1, "A"), skip 3)", {}, " A A\r\n"},
+        {R"(skip 4, 2 I2)", {1, 2}, blanks(4) + " 1 2\r\n"},
+        {R"(skip 4, 2 I2)", {1}, blanks(4) + " 1\r\n"},
     };
     for (const LayoutCase& c : cases) EXPECT_EQ(written_by(c.layout, c.items), c.expected) << c.layout;
 }

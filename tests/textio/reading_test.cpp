@@ -106,6 +106,39 @@ TEST_F(FreeFormRead, LastLineWithoutLineEnd) {
     EXPECT_EQ(c, 3);
 }
 
+// Lines longer than any buffer, and files of many lines, read whole and in
+// order.
+TEST_F(FreeFormRead, LongLinesAndManyLines) {
+    std::string content = std::string(70000, ' ') + "5 " + std::string(70000, ' ') + "6\r\n";
+    for (int k = 0; k < 20000; ++k) content += std::to_string(k) + "\r\n";
+    open_with(content);
+    int a = 0, b = 0;
+    read_free_form(unit_input, {a, b});
+    EXPECT_EQ(a, 5);
+    EXPECT_EQ(b, 6);
+    int wrong = 0;
+    for (int k = 0; k < 20000; ++k) {
+        int v = -1;
+        read_free_form(unit_input, {v});
+        if (v != k) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(TextLine, ALineLongerThanAnyBufferGivesItsFirstCharacters) {
+    TempDir dir;
+    std::string line;
+    for (int k = 0; k < 150000; ++k) line.push_back(static_cast<char>('a' + k % 26));
+    write_file("names.dat", line + "\r\nnext\r\n");
+    open_text_file(unit_names, "names.dat");
+    Text<255> item;
+    ASSERT_TRUE(read_text_line(unit_names, 255, item));
+    EXPECT_EQ(item.view(), line.substr(0, 255));
+    ASSERT_TRUE(read_text_line(unit_names, 255, item));
+    EXPECT_EQ(item.trimmed(), "next");
+    close_text_file(unit_names);
+}
+
 struct FailureCase {
     const char* content;
     bool integer_target;
@@ -140,6 +173,8 @@ TEST_F(FreeFormRead, FailuresEndTheProcessWithTheirCode) {
 }
 
 TEST_F(FreeFormRead, FailureClosesFilesSoTheReportKeepsItsLines) {
+    // The child is forked here, so it writes to this directory's report.
+    GTEST_FLAG_SET(death_test_style, "fast");
     open_with("x\n");
     open_text_file(unit_report, "report.out");
     write_record(unit_report, "\"HEADER\"");

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/temp_dir.h"
 #include "textio/textio.h"
@@ -88,6 +89,100 @@ TEST(TextFiles, WrittenFilesAreTruncatedAndInputFilesLeftAlone) {
     read_free_form(unit_input, {a});
     close_text_file(unit_input);
     EXPECT_EQ(read_file("input.dat"), "1 2\r\n3\r\n");
+}
+
+// k right-aligned in w columns, worked out apart from the record writer.
+std::string right_aligned(long long k, std::size_t w) {
+    const std::string digits = std::to_string(k);
+    return std::string(w - digits.size(), ' ') + digits;
+}
+
+// A large file compared whole, without printing it when it differs.
+void expect_file_holds(const char* path, const std::string& expected) {
+    const std::string written = read_file(path);
+    EXPECT_EQ(written.size(), expected.size()) << path;
+    EXPECT_TRUE(written == expected) << path;
+}
+
+// A written file that already exists holds exactly what this run wrote,
+// however the run ends, and nothing of the older, longer file.
+TEST(TextFiles, AWrittenFileHoldsOnlyWhatThisRunWrote) {
+    TempDir dir;
+    const std::string old_report(200000, 'o');
+    write_file("report.out", old_report);
+    open_text_file(unit_report, "report.out");
+    write_record(unit_report, R"("FIRST" / "SECOND")");
+    close_text_file(unit_report);
+    EXPECT_EQ(read_file("report.out"), "FIRST\r\nSECOND\r\n");
+
+    // More than is written in one piece: 30000 lines of 12 columns.
+    write_file("report.out", old_report + old_report);
+    open_text_file(unit_report, "report.out");
+    std::string expected;
+    for (int k = 0; k < 30000; ++k) {
+        write_record(unit_report, "I10", {k});
+        expected += right_aligned(k, 10) + "\r\n";
+    }
+    close_text_file(unit_report);
+    expect_file_holds("report.out", expected);
+}
+
+// Lines of every length follow one another whole, however they fall on the
+// pieces in which the file is written: short lines, then a line of 60000
+// columns, then short lines again.
+TEST(TextFiles, LongAndShortLinesFollowOneAnotherWhole) {
+    TempDir dir;
+    open_text_file(unit_plot, "plot.dat");
+    std::string expected;
+    for (int round = 0; round < 3; ++round) {
+        for (int k = 0; k < 9000; ++k) {
+            write_record(unit_plot, R"("ROW", I6)", {k});
+            expected += "ROW" + right_aligned(k, 6) + "\r\n";
+        }
+        std::vector<std::int64_t> values(5000, round);
+        write_free_form_integers(unit_plot, std::span<const std::int64_t>(values.data(), values.size()));
+        for (int k = 0; k < 5000; ++k) expected += right_aligned(round, 12);
+        expected += "\r\n";
+    }
+    close_text_file(unit_plot);
+    expect_file_holds("plot.dat", expected);
+}
+
+TEST(TextFiles, AFailureLeavesTheWrittenFilesWithTheirLinesAlone) {
+    TempDir dir;
+    GTEST_FLAG_SET(death_test_style, "fast");  // the child writes in this directory
+    write_file("report.out", std::string(100000, 'o'));
+    write_file("plot.dat", std::string(100000, 'p'));
+    write_file("input.dat", "word\n");
+    EXPECT_EXIT(
+        {
+            open_text_file(unit_report, "report.out");
+            open_text_file(unit_plot, "plot.dat");
+            open_text_file(unit_input, "input.dat");
+            write_record(unit_report, R"("REPORT LINE")");
+            int n = 0;
+            read_free_form(unit_input, {n});
+        },
+        ::testing::ExitedWithCode(59), "");
+    EXPECT_EQ(read_file("report.out"), "REPORT LINE\r\n");
+    EXPECT_EQ(read_file("plot.dat"), "");
+}
+
+// A report named again as the input data file is empty by then, as a
+// written file is from its opening: the input's first read meets the end.
+TEST(TextFiles, AWrittenFileReadUnderAnotherNumberIsEmpty) {
+    TempDir dir;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    write_file("same.dat", "7\r\n8\r\n");
+    EXPECT_EXIT(
+        {
+            open_text_file(unit_report, "same.dat");
+            open_text_file(unit_input, "same.dat");
+            int n = 0;
+            read_free_form(unit_input, {n});
+            std::exit(n == 7 ? 3 : 4);
+        },
+        ::testing::ExitedWithCode(24), "end of file during read, unit 7, file same.dat");
 }
 
 TEST(TextFiles, MissingInputIsCreatedEmptyAndItsFirstTextReadFails) {
