@@ -47,7 +47,7 @@ TEST(FhwaRun, TableShowsTheFhwaSkinFriction) {
     const Lines report = lines_of(read_file("pile.out"));
     const Lines plot = lines_of(read_file("pile.plt"));
 
-    // The five rows and the line that closes the table.
+    // The five rows and the line below them.
     const Lines rows = run_testing::table_rows(report, order_fhwa, 6);
     ASSERT_EQ(rows.size(), 6u);
     ASSERT_GE(plot.size(), 6u);
