@@ -14,31 +14,13 @@ namespace {
 using capacity_testing::CapacityTest;
 using capacity_testing::Layer;
 
-template <class Values>
-void expect_grid(const Values& actual, const std::vector<double>& expected, const char* what) {
-    for (int j = 1; j <= static_cast<int>(expected.size()); ++j) {
-        EXPECT_DOUBLE_EQ(actual(j), expected[static_cast<std::size_t>(j - 1)]) << what << " at " << j;
-    }
-}
+using capacity_testing::expect_grid;
 
 class ApiFriction : public CapacityTest {};
 
-Layer sand(double phi, double k = 1.0) {
-    Layer l;
-    l.type = 1.0;
-    l.friction_angle = phi;
-    l.earth_pressure = k;
-    return l;
-}
-
+Layer sand(double phi, double k = 1.0) { return capacity_testing::sand_layer(phi, k); }
 Layer clay(double cu, double remolded, double max_friction = unlimited_value) {
-    Layer l;
-    l.type = 2.0;
-    l.friction_angle = 0.0;
-    l.undrained_strength = cu;
-    l.remolded_strength = remolded;
-    l.max_unit_friction = max_friction;
-    return l;
+    return capacity_testing::clay_layer(cu, remolded, max_friction);
 }
 
 TEST_F(ApiFriction, EnglishSandUpToTheLimitingFrictionWithLrfdOfSegmentJ) {

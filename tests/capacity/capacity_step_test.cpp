@@ -16,19 +16,8 @@ namespace {
 using capacity_testing::CapacityTest;
 using capacity_testing::Layer;
 
-Layer clay(double cu) {
-    Layer l;
-    l.type = 2.0;
-    l.friction_angle = 0.0;
-    l.undrained_strength = cu;
-    return l;
-}
-
-Layer sand(double phi) {
-    Layer l;
-    l.friction_angle = phi;
-    return l;
-}
+Layer clay(double cu) { return capacity_testing::clay_layer(cu); }
+Layer sand(double phi) { return capacity_testing::sand_layer(phi); }
 
 class CapacityStep : public CapacityTest {
 protected:

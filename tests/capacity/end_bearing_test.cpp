@@ -27,20 +27,17 @@ protected:
     double bottom(int i = 1) const { return s.segment_unit_bearing(2, i); }
 };
 
-Layer sand(double phi, double max_bearing = unlimited_value) {
-    Layer l;
-    l.friction_angle = phi;
+Layer with_max_bearing(Layer l, double max_bearing) {
     l.max_unit_bearing = max_bearing;
     return l;
 }
 
+Layer sand(double phi, double max_bearing = unlimited_value) {
+    return with_max_bearing(capacity_testing::sand_layer(phi), max_bearing);
+}
+
 Layer clay(double cu, double max_bearing = unlimited_value) {
-    Layer l;
-    l.type = 2.0;
-    l.friction_angle = 0.0;
-    l.undrained_strength = cu;
-    l.max_unit_bearing = max_bearing;
-    return l;
+    return with_max_bearing(capacity_testing::clay_layer(cu), max_bearing);
 }
 
 TEST_F(EndBearing, ApiAndLambdaUseNqByInterfaceAngleAndTheDefaultLimit) {

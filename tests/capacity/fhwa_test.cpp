@@ -20,27 +20,10 @@ namespace {
 using capacity_testing::CapacityTest;
 using capacity_testing::Layer;
 
-template <class Values>
-void expect_grid(const Values& actual, const std::vector<double>& expected, const char* what) {
-    for (int j = 1; j <= static_cast<int>(expected.size()); ++j) {
-        EXPECT_EQ(actual(j), expected[static_cast<std::size_t>(j - 1)]) << what << " at " << j;
-    }
-}
+constexpr auto& expect_grid = capacity_testing::expect_grid_exactly;
 
-Layer sand(double phi) {
-    Layer l;
-    l.friction_angle = phi;
-    return l;
-}
-
-Layer clay(double cu, double remolded) {
-    Layer l;
-    l.type = 2.0;
-    l.friction_angle = 0.0;
-    l.undrained_strength = cu;
-    l.remolded_strength = remolded;
-    return l;
-}
+Layer sand(double phi) { return capacity_testing::sand_layer(phi); }
+Layer clay(double cu, double remolded) { return capacity_testing::clay_layer(cu, remolded); }
 
 class FhwaFriction : public CapacityTest {
 protected:

@@ -78,8 +78,9 @@ protected:
 };
 
 // A sand layer of friction angle phi and earth pressure coefficient k, and
-// a clay layer of undrained strength cu.
-inline Layer sand_layer(double phi, double k) {
+// a clay layer of undrained strength cu, remolded strength and maximum unit
+// friction.
+inline Layer sand_layer(double phi, double k = 1.0) {
     Layer l;
     l.type = 1.0;
     l.friction_angle = phi;
@@ -87,20 +88,36 @@ inline Layer sand_layer(double phi, double k) {
     return l;
 }
 
-inline Layer clay_layer(double cu) {
+inline Layer clay_layer(double cu, double remolded = 0.0, double max_unit_friction = unlimited_value) {
     Layer l;
     l.type = 2.0;
     l.friction_angle = 0.0;
     l.undrained_strength = cu;
+    l.remolded_strength = remolded;
+    l.max_unit_friction = max_unit_friction;
     return l;
 }
 
-// Grid values 1 .. expected.size() against the expected ones.
-template <class Values>
-void expect_grid(const Values& actual, const std::vector<double>& expected, const char* what) {
-    for (int j = 1; j <= static_cast<int>(expected.size()); ++j) {
-        EXPECT_DOUBLE_EQ(actual(j), expected[static_cast<std::size_t>(j - 1)]) << what << " at " << j;
+// Grid values 1 .. expected.size() against the expected ones: bit for bit,
+// or within four units in the last place where a sum may take its terms in
+// another order.
+struct GridExpectation {
+    bool exact;
+
+    template <class Values>
+    void operator()(const Values& actual, const std::vector<double>& expected, const char* what) const {
+        for (int j = 1; j <= static_cast<int>(expected.size()); ++j) {
+            const double e = expected[static_cast<std::size_t>(j - 1)];
+            if (exact) {
+                EXPECT_EQ(actual(j), e) << what << " at " << j;
+            } else {
+                EXPECT_DOUBLE_EQ(actual(j), e) << what << " at " << j;
+            }
+        }
     }
-}
+};
+
+inline constexpr GridExpectation expect_grid{false};
+inline constexpr GridExpectation expect_grid_exactly{true};
 
 }  // namespace pileaxial::capacity_testing

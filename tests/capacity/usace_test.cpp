@@ -18,6 +18,8 @@ namespace {
 using capacity_testing::CapacityTest;
 using capacity_testing::Layer;
 
+constexpr auto& expect_grid = capacity_testing::expect_grid_exactly;
+
 class UsaceFriction : public CapacityTest {
 protected:
     void SetUp() override {
@@ -33,30 +35,10 @@ protected:
         s.segment_limited_vertical_stress(1, 1) = top_stress;
         s.segment_limited_vertical_stress(2, 1) = bottom_stress;
     }
-
-    void expect_grid(const Grid& actual, const std::vector<double>& expected, const char* what) {
-        for (int j = 1; j <= static_cast<int>(expected.size()); ++j) {
-            EXPECT_EQ(actual(j), expected[static_cast<std::size_t>(j - 1)]) << what << " at " << j;
-        }
-    }
 };
 
-Layer sand(double phi, double k = 1.0) {
-    Layer l;
-    l.type = 1.0;
-    l.friction_angle = phi;
-    l.earth_pressure = k;
-    return l;
-}
-
-Layer clay(double cu, double remolded) {
-    Layer l;
-    l.type = 2.0;
-    l.friction_angle = 0.0;
-    l.undrained_strength = cu;
-    l.remolded_strength = remolded;
-    return l;
-}
+Layer sand(double phi, double k = 1.0) { return capacity_testing::sand_layer(phi, k); }
+Layer clay(double cu, double remolded) { return capacity_testing::clay_layer(cu, remolded); }
 
 // ---------------------------------------------------------------- sand rule
 

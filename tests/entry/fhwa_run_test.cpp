@@ -5,6 +5,7 @@
 #include <string>
 
 #include "entry/run.h"
+#include "run_fixture.h"
 #include "support/lines.h"
 #include "support/temp_dir.h"
 
@@ -46,17 +47,15 @@ TEST(FhwaRun, TableShowsTheFhwaSkinFriction) {
     const Lines report = lines_of(read_file("pile.out"));
     const Lines plot = lines_of(read_file("pile.plt"));
 
-    std::size_t title = report.size();
-    for (std::size_t i = 0; i < report.size(); ++i) {
-        if (report[i].find("*  FED. HWY. METHOD  *") != std::string::npos) title = i;
-    }
-    ASSERT_LT(title + 11, report.size());
+    // The five rows and the line below them.
+    const Lines rows = run_testing::table_rows(report, order_fhwa, 6);
+    ASSERT_EQ(rows.size(), 6u);
     ASSERT_GE(plot.size(), 6u);
     EXPECT_EQ(plot[0].substr(0, 24), "           1           5");
     const char* const skin[5] = {"     0.0", "     0.6", "     2.5", "     5.6", "    10.0"};
     const char* const unit_friction[5] = {"    0.000", "    0.080", "    0.159", "    0.239", "    0.318"};
     for (std::size_t r = 0; r < 5; ++r) {
-        const std::string& row = report[title + 6 + r];
+        const std::string& row = rows[r];
         ASSERT_GE(row.size(), 32u) << row;
         EXPECT_EQ(row.substr(24, 8), skin[r]) << row;
         EXPECT_EQ(plot[1 + r].substr(11, 8), skin[r]) << plot[1 + r];

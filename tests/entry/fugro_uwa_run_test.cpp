@@ -5,11 +5,7 @@
 
 #include <string>
 
-#include "entry/passes.h"
-#include "profile/profile.h"
-#include "support/lines.h"
-#include "support/temp_dir.h"
-#include "textio/textio.h"
+#include "run_fixture.h"
 
 namespace pileaxial {
 namespace {
@@ -22,53 +18,19 @@ using testing_support::Lines;
 // API RP-2A, FUGRO and UWA tables written.
 void si_sand_pile(AnalysisState& s, int loading_type) {
     reset_analysis_state(s);
-    s.unit_system = 2;
-    set_unit_labels(s);
-    s.output_step = 4;
-    s.outside_diameter = 610.0;
-    s.circular_inside_diameter = 585.0;
-    s.inside_diameter = 585.0;
-    s.pile_length = 10.0;
-    s.end_section_length = f32(10.0 - f32(1e-7));
-    s.section_area = 0.02346;
-    s.elastic_modulus = 2.0e8;
-    s.batter_angle = 0.0;
-    s.batter_cosine = 1.0;
-    s.length_increment = 0.5;
-    s.pile_type = 1;
-    s.load_transfer_method = 4;
-    s.soil_test_data_flag = 1;
-    s.reduced_friction_flag = 1;
-    for (int k = 1; k <= 9; ++k) s.method_flags(k) = k == order_api || k == order_fugro || k == order_uwa ? 1 : 0;
-    s.soil_profile_depth = 15.0;
-    s.soil_point_count = 2;
-    for (int j = 1; j <= 2; ++j) {
-        s.soil_point_depth(j) = j == 1 ? 0.0 : 15.0;
-        s.soil_point_type(j) = 1.0;
-        s.soil_point_earth_pressure(j) = 0.8;
-        s.soil_point_unit_weight(j) = 18.0;
-        s.soil_point_friction_angle(j) = 32.0;
-        s.soil_point_max_unit_friction(j) = unlimited_value;
-        s.soil_point_max_unit_bearing(j) = unlimited_value;
-        s.soil_point_blow_count(j) = 20.0;
-        s.soil_point_cpt_qc(j) = 8000.0;
-        s.soil_point_lrfd_friction(j) = 1.0;
-        s.soil_point_lrfd_bearing(j) = 1.0;
-    }
-    s.loading_type = loading_type;
-    s.tension_factor = 0.7;
-    s.water_table_depth = water_table_sentinel;
-}
-
-Lines run_passes(AnalysisState& s) {
-    testing_support::TempDir dir;
-    open_text_file(unit_report, "report.txt");
-    open_text_file(unit_plot, "plot.txt");
-    EXPECT_TRUE(build_segments(s));
-    run_computation_passes(s);
-    close_text_file(unit_report);
-    close_text_file(unit_plot);
-    return testing_support::lines_of(testing_support::read_file("plot.txt"));
+    run_testing::set_pile(s, {.unit_system = 2,
+                              .output_step = 4,
+                              .outside_diameter = 610.0,
+                              .inside_diameter = 585.0,
+                              .length = 10.0,
+                              .section_area = 0.02346,
+                              .elastic_modulus = 2.0e8,
+                              .length_increment = 0.5,
+                              .soil_test_data_flag = 1,
+                              .loading_type = loading_type,
+                              .tension_factor = 0.7});
+    run_testing::only_tables(s, {order_api, order_fugro, order_uwa});
+    run_testing::set_uniform_soil(s, 15.0, {.unit_weight = 18.0, .blow_count = 20.0, .cpt_qc = 8000.0});
 }
 
 // Cumulative skin friction (kN) and unit friction (kPa) at grid points 1,
@@ -102,7 +64,7 @@ TEST(FugroUwaRun, OwnColumnsAndTablesInCompressionAndTension) {
     for (const Expected& c : cases) {
         AnalysisState& s = analysis_state();
         si_sand_pile(s, c.loading_type);
-        const Lines plot = run_passes(s);
+        const Lines plot = run_testing::run_passes(s).plot;
         ASSERT_EQ(s.grid_point_count, 21);
         for (int r = 0; r < 6; ++r) {
             const int j = 1 + 4 * r;

@@ -6,21 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "entry/passes.h"
-#include "profile/profile.h"
-#include "support/lines.h"
-#include "support/temp_dir.h"
-#include "textio/textio.h"
+#include "run_fixture.h"
 
 namespace pileaxial {
 namespace {
 
+using run_testing::line_ending_with;
+using run_testing::run_passes;
+using run_testing::RunFiles;
 using testing_support::Lines;
 
 const std::string error_line = " ERROR - NO DATA FOUND FOR PLASTIC INDEX.";
 const std::string warning_line = " WARNING - h/R SHOULD BE GREATER THAN 8.";
-const std::string icp_title = "*  IMPERIAL COLLEGE (MTD) METHOD  *";
-const std::string api_title = "*  API RP-2A (2010)  *";
+const std::string icp_title = run_testing::table_titles[order_icp - 1];
+const std::string api_title = run_testing::table_titles[order_api - 1];
 
 // English: an open-ended pipe pile, 12 in outside and 11 in inside
 // diameter (R* 2.398 in, 8 R* 1.6 ft), 20 ft long, a row every 5 ft, in
@@ -29,73 +28,19 @@ const std::string api_title = "*  API RP-2A (2010)  *";
 // down to 30 ft. No water table, no CPT profile.
 void sand_over_clay(AnalysisState& s, int icp_flag) {
     reset_analysis_state(s);
-    s.unit_system = 1;
-    set_unit_labels(s);
-    s.output_step = 5;
-    s.outside_diameter = 12.0;
-    s.circular_inside_diameter = 11.0;
-    s.inside_diameter = 11.0;
-    s.pile_length = 20.0;
-    s.end_section_length = f32(20.0 - f32(1e-7));
-    s.section_area = 18.06415;
-    s.elastic_modulus = 29.0e6;
-    s.batter_cosine = 1.0;
-    s.length_increment = 1.0;
-    s.pile_type = 1;
-    s.load_transfer_method = 4;
-    s.soil_test_data_flag = 1;
-    s.reduced_friction_flag = 1;
-    for (int k = 1; k <= 9; ++k) s.method_flags(k) = 0;
-    s.method_flags(order_api) = 1;
+    run_testing::set_pile(s, {.inside_diameter = 11.0, .section_area = 18.06415, .soil_test_data_flag = 1});
+    run_testing::only_tables(s, {order_api});
     s.method_flags(order_icp) = icp_flag;
-    s.soil_profile_depth = 30.0;
-    s.soil_point_count = 3;
-    const double depth[3] = {0.0, 14.0, 30.0};
-    for (int j = 1; j <= 3; ++j) {
-        const bool clay = j > 1;
-        s.soil_point_depth(j) = depth[j - 1];
-        s.soil_point_type(j) = clay ? 2.0 : 1.0;
-        s.soil_point_earth_pressure(j) = 0.8;
-        s.soil_point_unit_weight(j) = 60.0;
-        s.soil_point_friction_angle(j) = 32.0;
-        s.soil_point_max_unit_friction(j) = unlimited_value;
-        s.soil_point_max_unit_bearing(j) = unlimited_value;
-        s.soil_point_blow_count(j) = clay ? 2.0 : 20.0;
-        s.soil_point_cpt_qc(j) = 150000.0;
-        s.soil_point_undrained_strength(j) = 1.0;
-        s.soil_point_remolded_strength(j) = 0.5;
-        s.soil_point_plasticity_index(j) = -1.0;
-        s.soil_point_lrfd_friction(j) = 1.0;
-        s.soil_point_lrfd_bearing(j) = 1.0;
-    }
-    s.loading_type = 2;
-    s.tension_factor = 1.0;
-    s.water_table_depth = water_table_sentinel;
-}
-
-struct RunFiles {
-    Lines report;
-    Lines plot;
-};
-
-RunFiles run_passes(AnalysisState& s) {
-    testing_support::TempDir dir;
-    open_text_file(unit_report, "report.txt");
-    open_text_file(unit_plot, "plot.txt");
-    EXPECT_TRUE(build_segments(s));
-    run_computation_passes(s);
-    close_text_file(unit_report);
-    close_text_file(unit_plot);
-    return {testing_support::lines_of(testing_support::read_file("report.txt")),
-            testing_support::lines_of(testing_support::read_file("plot.txt"))};
-}
-
-std::size_t line_ending_with(const Lines& report, const std::string& text) {
-    for (std::size_t i = 0; i < report.size(); ++i) {
-        const std::string& line = report[i];
-        if (line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0) return i;
-    }
-    return report.size();
+    const auto point = [](double depth, bool clay) {
+        return run_testing::SoilPoint{.depth = depth,
+                                      .type = clay ? 2.0 : 1.0,
+                                      .undrained_strength = 1.0,
+                                      .remolded_strength = 0.5,
+                                      .plasticity_index = -1.0,
+                                      .blow_count = clay ? 2.0 : 20.0,
+                                      .cpt_qc = 150000.0};
+    };
+    run_testing::set_soil(s, 30.0, {point(0.0, false), point(14.0, true), point(30.0, true)});
 }
 
 Lines messages_in(const Lines& report, std::size_t from, std::size_t to) {

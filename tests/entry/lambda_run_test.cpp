@@ -7,17 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "entry/passes.h"
-#include "profile/profile.h"
-#include "support/lines.h"
-#include "support/temp_dir.h"
-#include "textio/textio.h"
+#include "run_fixture.h"
 
 namespace pileaxial {
 namespace {
-
-using testing_support::read_file;
-using testing_support::TempDir;
 
 // An open pipe pile in one uniform soil (two soil points), only the
 // LAMBDA 2 table selected, a row every `step` increments of 1.
@@ -40,51 +33,21 @@ struct Pile {
 
 void uniform_profile(AnalysisState& s, const Pile& p, const Soil& soil) {
     reset_analysis_state(s);
-    s.unit_system = p.unit_system;
-    set_unit_labels(s);
-    s.output_step = p.step;
-    s.outside_diameter = p.outside_diameter;
-    s.circular_inside_diameter = p.inside_diameter;
-    s.inside_diameter = p.inside_diameter;
-    s.pile_length = p.length;
-    s.end_section_length = f32(p.length - f32(1e-7));
-    s.elastic_modulus = p.elastic_modulus;
-    s.batter_cosine = 1.0;
-    s.length_increment = 1.0;
-    s.pile_type = 1;
-    s.load_transfer_method = 3;
-    s.reduced_friction_flag = 1;
-    for (int k = 1; k <= 9; ++k) s.method_flags(k) = k == order_lambda ? 1 : 0;
-    s.soil_profile_depth = p.profile_depth;
-    s.soil_point_count = 2;
-    for (int j = 1; j <= 2; ++j) {
-        s.soil_point_depth(j) = j == 1 ? 0.0 : p.profile_depth;
-        s.soil_point_type(j) = soil.type;
-        s.soil_point_earth_pressure(j) = 0.8;
-        s.soil_point_unit_weight(j) = soil.unit_weight;
-        s.soil_point_friction_angle(j) = soil.friction_angle;
-        s.soil_point_undrained_strength(j) = soil.undrained_strength;
-        s.soil_point_remolded_strength(j) = soil.undrained_strength;
-        s.soil_point_max_unit_friction(j) = unlimited_value;
-        s.soil_point_max_unit_bearing(j) = unlimited_value;
-        s.soil_point_blow_count(j) = 20.0;
-        s.soil_point_lrfd_friction(j) = 1.0;
-        s.soil_point_lrfd_bearing(j) = 1.0;
-    }
-    s.loading_type = 2;
-    s.tension_factor = 1.0;
-    s.water_table_depth = water_table_sentinel;
-}
-
-testing_support::Lines plot_rows_of_run(AnalysisState& s) {
-    TempDir dir;
-    open_text_file(unit_report, "report.txt");
-    open_text_file(unit_plot, "plot.txt");
-    EXPECT_TRUE(build_segments(s));
-    run_computation_passes(s);
-    close_text_file(unit_report);
-    close_text_file(unit_plot);
-    return testing_support::lines_of(read_file("plot.txt"));
+    run_testing::set_pile(s, {.unit_system = p.unit_system,
+                              .output_step = p.step,
+                              .outside_diameter = p.outside_diameter,
+                              .inside_diameter = p.inside_diameter,
+                              .length = p.length,
+                              .elastic_modulus = p.elastic_modulus,
+                              .load_transfer_method = order_lambda});
+    run_testing::only_tables(s, {order_lambda});
+    run_testing::set_uniform_soil(s, p.profile_depth,
+                                  {.type = soil.type,
+                                   .unit_weight = soil.unit_weight,
+                                   .friction_angle = soil.friction_angle,
+                                   .undrained_strength = soil.undrained_strength,
+                                   .remolded_strength = soil.undrained_strength,
+                                   .blow_count = 20.0});
 }
 
 std::string fixed(const char* format, double v) {
@@ -118,7 +81,7 @@ TEST(LambdaTable, SkinAndUnitFrictionOfTheMethod) {
     for (const auto& c : cases) {
         AnalysisState& s = analysis_state();
         uniform_profile(s, c.pile, c.soil);
-        const testing_support::Lines plot = plot_rows_of_run(s);
+        const testing_support::Lines plot = run_testing::run_passes(s).plot;
         ASSERT_GE(plot.size(), 1 + c.rows.size()) << c.name;
         for (std::size_t r = 0; r < c.rows.size(); ++r) {
             const std::string& row = plot[1 + r];

@@ -6,18 +6,12 @@
 
 #include <string>
 
-#include "entry/passes.h"
-#include "profile/profile.h"
-#include "support/lines.h"
-#include "support/temp_dir.h"
-#include "textio/textio.h"
+#include "run_fixture.h"
 
 namespace pileaxial {
 namespace {
 
 using testing_support::Lines;
-using testing_support::read_file;
-using testing_support::TempDir;
 
 // A 12 in open steel pipe (11 in inside), 20 ft into 10 ft of sand
 // (blow count 20, no cone resistance given, no CPT profile) over clay
@@ -26,63 +20,28 @@ using testing_support::TempDir;
 // over.
 void sand_over_clay_run(AnalysisState& s, int soil_test_data_flag) {
     reset_analysis_state(s);
-    s.unit_system = 1;
-    set_unit_labels(s);
-    s.output_step = 5;
-    s.outside_diameter = 12.0;
-    s.circular_inside_diameter = 11.0;
-    s.inside_diameter = 11.0;
-    s.pile_length = 20.0;
-    s.end_section_length = f32(20.0 - f32(1e-7));
-    s.section_area = 18.06415;
-    s.elastic_modulus = 29.0e6;
-    s.batter_cosine = 1.0;
-    s.length_increment = 1.0;
-    s.pile_type = 1;
-    s.load_transfer_method = order_ngi;
-    s.soil_test_data_flag = soil_test_data_flag;
-    s.reduced_friction_flag = 1;
-    for (int k = 1; k <= 9; ++k) s.method_flags(k) = k == order_api || k == order_ngi ? 1 : 0;
-    s.soil_profile_depth = 30.0;
-    s.soil_point_count = 3;
-    const double depth[] = {0.0, 10.0, 30.0};
-    for (int j = 1; j <= 3; ++j) {
-        const bool sand = j == 1;
-        s.soil_point_depth(j) = depth[j - 1];
-        s.soil_point_type(j) = sand ? 1.0 : 2.0;
-        s.soil_point_earth_pressure(j) = 0.8;
-        s.soil_point_unit_weight(j) = 60.0;
-        s.soil_point_friction_angle(j) = 32.0;
-        s.soil_point_max_unit_friction(j) = unlimited_value;
-        s.soil_point_max_unit_bearing(j) = unlimited_value;
-        s.soil_point_undrained_strength(j) = sand ? 0.0 : 1.0;
-        s.soil_point_remolded_strength(j) = sand ? 0.0 : 0.5;
-        s.soil_point_plasticity_index(j) = sand ? 0.0 : 30.0;
-        s.soil_point_blow_count(j) = 20.0;
-        s.soil_point_bearing_factor(j) = 9.0;
-        s.soil_point_lrfd_friction(j) = 1.0;
-        s.soil_point_lrfd_bearing(j) = 1.0;
-    }
-    s.loading_type = 2;
-    s.tension_factor = 1.0;
-    s.water_table_depth = water_table_sentinel;
-}
-
-Lines run_passes_for_plot(AnalysisState& s) {
-    TempDir dir;
-    open_text_file(unit_report, "report.txt");
-    open_text_file(unit_plot, "plot.txt");
-    EXPECT_TRUE(build_segments(s));
-    run_computation_passes(s);
-    close_text_file(unit_report);
-    close_text_file(unit_plot);
-    return testing_support::lines_of(read_file("plot.txt"));
+    run_testing::set_pile(s, {.inside_diameter = 11.0,
+                              .section_area = 18.06415,
+                              .load_transfer_method = order_ngi,
+                              .soil_test_data_flag = soil_test_data_flag});
+    run_testing::only_tables(s, {order_api, order_ngi});
+    const run_testing::SoilPoint sand = {.blow_count = 20.0, .bearing_factor = 9.0};
+    const auto clay_at = [](double depth) {
+        return run_testing::SoilPoint{.depth = depth,
+                                      .type = 2.0,
+                                      .undrained_strength = 1.0,
+                                      .remolded_strength = 0.5,
+                                      .plasticity_index = 30.0,
+                                      .blow_count = 20.0,
+                                      .bearing_factor = 9.0};
+    };
+    run_testing::set_soil(s, 30.0, {sand, clay_at(10.0), clay_at(30.0)});
 }
 
 TEST(NgiRun, TableShowsNgiSkinFrictionNotApiRp2a) {
     AnalysisState& s = analysis_state();
     sand_over_clay_run(s, 1);
-    const Lines plot = run_passes_for_plot(s);
+    const Lines plot = run_testing::run_passes(s).plot;
     ASSERT_GE(plot.size(), 11u);
     EXPECT_EQ(plot[0], "           2           5           1           6");
 
@@ -116,7 +75,7 @@ TEST(NgiRun, EnglishSandTopStressesRaisedOnlyWhenNgiRuns) {
     for (const Case c : {Case{1, f32(1e-8)}, Case{2, 0.0}}) {
         AnalysisState& s = analysis_state();
         sand_over_clay_run(s, c.soil_test_data_flag);
-        run_passes_for_plot(s);
+        run_testing::run_passes(s);
         EXPECT_EQ(s.segment_vertical_stress(1, 1), c.top_of_first_segment) << c.soil_test_data_flag;
         // Sand tops already above 1e-8 and the clay stresses keep their values.
         EXPECT_DOUBLE_EQ(s.segment_vertical_stress(1, 2), 0.06) << c.soil_test_data_flag;

@@ -5,14 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "entry/passes.h"
 #include "entry/run.h"
-#include "profile/profile.h"
+#include "run_fixture.h"
 #include "support/lines.h"
 #include "support/temp_dir.h"
 #include "textio/textio.h"
@@ -20,20 +19,22 @@
 namespace pileaxial {
 namespace {
 
+using run_testing::field;
+using run_testing::fresh_state;
+using run_testing::Pile;
+using run_testing::run_passes;
+using run_testing::RunFiles;
+using run_testing::set_pile;
+using run_testing::set_flags;
+using run_testing::set_uniform_soil;
+using run_testing::SoilPoint;
+using run_testing::table_rows;
+using run_testing::table_titles;
+using run_testing::tables_in_report;
 using testing_support::read_file;
 using testing_support::TempDir;
 using testing_support::Lines;
 constexpr auto split_lines = testing_support::lines_of;
-
-AnalysisState& fresh_state() {
-    AnalysisState& s = analysis_state();
-    reset_analysis_state(s);
-    return s;
-}
-
-void set_flags(AnalysisState& s, std::vector<int> flags) {
-    for (int k = 1; k <= 9; ++k) s.method_flags(k) = flags[static_cast<std::size_t>(k - 1)];
-}
 
 // ---------------------------------------------------------------- table count
 
@@ -281,42 +282,9 @@ TEST(HandOver, UserMethodThatDidNotRunHandsOverZeros) {
 // N = 20), with a row every 5 ft; the state as the input reader and the
 // echo leave it.
 void sand_pile(AnalysisState& s) {
-    s.unit_system = 1;
-    set_unit_labels(s);
-    s.output_step = 5;
-    s.outside_diameter = 12.0;
-    s.circular_inside_diameter = 11.0;
-    s.inside_diameter = 11.0;
-    s.pile_length = 20.0;
-    s.end_section_length = f32(20.0 - f32(1e-7));
-    s.section_area = 18.06415;
-    s.input_section_area = 0.0;
-    s.elastic_modulus = 29.0e6;
-    s.batter_angle = 0.0;
-    s.batter_cosine = 1.0;
-    s.length_increment = 1.0;
-    s.pile_type = 1;
-    s.load_transfer_method = 4;
-    s.soil_test_data_flag = 1;
-    s.reduced_friction_flag = 1;
+    set_pile(s, {.inside_diameter = 11.0, .section_area = 18.06415, .soil_test_data_flag = 1});
     set_flags(s, {1, 1, 1, 1, 1, 1, 1, 1, 1});
-    s.soil_profile_depth = 30.0;
-    s.soil_point_count = 2;
-    for (int j = 1; j <= 2; ++j) {
-        s.soil_point_depth(j) = j == 1 ? 0.0 : 30.0;
-        s.soil_point_type(j) = 1.0;
-        s.soil_point_earth_pressure(j) = 0.8;
-        s.soil_point_unit_weight(j) = 60.0;
-        s.soil_point_friction_angle(j) = 32.0;
-        s.soil_point_max_unit_friction(j) = unlimited_value;
-        s.soil_point_max_unit_bearing(j) = unlimited_value;
-        s.soil_point_blow_count(j) = 20.0;
-        s.soil_point_lrfd_friction(j) = 1.0;
-        s.soil_point_lrfd_bearing(j) = 1.0;
-    }
-    s.loading_type = 2;
-    s.tension_factor = 1.0;
-    s.water_table_depth = water_table_sentinel;
+    set_uniform_soil(s, 30.0, {.blow_count = 20.0});
 }
 
 void give_user_values(AnalysisState& s) {
@@ -324,65 +292,6 @@ void give_user_values(AnalysisState& s) {
         s.soil_point_user_unit_friction(j) = 500.0;
         s.soil_point_user_unit_bearing(j) = 40000.0;
     }
-}
-
-struct RunFiles {
-    Lines report;
-    Lines plot;
-};
-
-RunFiles run_passes(AnalysisState& s) {
-    TempDir dir;
-    open_text_file(unit_report, "report.txt");
-    open_text_file(unit_plot, "plot.txt");
-    EXPECT_TRUE(build_segments(s));
-    run_computation_passes(s);
-    close_text_file(unit_report);
-    close_text_file(unit_plot);
-    return {split_lines(read_file("report.txt")), split_lines(read_file("plot.txt"))};
-}
-
-const char* const table_titles[9] = {
-    "*  FED. HWY. METHOD  *",
-    "* ARMY CORPS METHOD  *",
-    "*  LAMBDA 2 METHOD   *",
-    "*  API RP-2A (2010)  *",
-    "* GENERAL METHOD *",
-    "*  NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD  *",
-    "*  IMPERIAL COLLEGE (MTD) METHOD  *",
-    "*    FUGRO 2004 (FUGRO) METHOD    *",
-    "*  UNIV. OF WESTERN AUSTRALIA (UWA) METHOD  *",
-};
-
-// Numbers in method order of the tables in the report, in their order.
-std::vector<int> tables_in_report(const Lines& report) {
-    std::vector<int> found;
-    for (const std::string& line : report) {
-        for (int k = 1; k <= 9; ++k) {
-            const std::string& title = table_titles[k - 1];
-            if (line.size() >= title.size() && line.compare(line.size() - title.size(), title.size(), title) == 0 &&
-                line.find_first_not_of(' ') == line.size() - title.size()) {
-                found.push_back(k);
-            }
-        }
-    }
-    return found;
-}
-
-// Lines of the report that belong to the table with the given title: its
-// rows, which follow the unit line ten lines below the first box line.
-Lines table_rows(const Lines& report, int member, int rows) {
-    for (std::size_t i = 0; i < report.size(); ++i) {
-        if (report[i].find(table_titles[member - 1]) != std::string::npos &&
-            i + 6 + static_cast<std::size_t>(rows) <= report.size()) {
-            return Lines(report.begin() + static_cast<long>(i) + 6, report.begin() + static_cast<long>(i) + 6 + rows);
-        }
-    }
-    return {};
-}
-
-double field(const std::string& line, std::size_t first_column, std::size_t width) {
-    return std::strtod(line.substr(first_column - 1, width).c_str(), nullptr);
 }
 
 TEST(ComputationPasses, TablesInTheirOrderAndTheirRowsInThePlotFile) {

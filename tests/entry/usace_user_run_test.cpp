@@ -9,89 +9,27 @@
 #include <string>
 #include <vector>
 
-#include "entry/passes.h"
 #include "profile/profile.h"
-#include "support/lines.h"
-#include "support/temp_dir.h"
-#include "textio/textio.h"
+#include "run_fixture.h"
 
 namespace pileaxial {
 namespace {
 
-using testing_support::Lines;
-using testing_support::TempDir;
+using run_testing::column;
+using run_testing::Lines;
+using run_testing::plot_rows;
+using run_testing::run_passes;
+using run_testing::RunFiles;
 
 // A closed 12 in steel pile 20 ft in uniform sand (phi 32, K 0.8, 60 pcf),
 // critical depth 10 diameters = 10 ft, rows every 5 ft, user values 500 psf
 // friction and 40000 psf bearing; tables of USACE and GENERAL only.
 AnalysisState& sand_run_state() {
-    AnalysisState& s = analysis_state();
-    reset_analysis_state(s);
-    s.unit_system = 1;
-    set_unit_labels(s);
-    s.output_step = 5;
-    s.outside_diameter = 12.0;
-    s.pile_length = 20.0;
-    s.end_section_length = f32(20.0 - f32(1e-7));
-    s.section_area = 18.06415;
-    s.elastic_modulus = 29.0e6;
-    s.batter_cosine = 1.0;
-    s.length_increment = 1.0;
-    s.pile_type = 1;
-    s.closed_end_flag = 1;
-    s.load_transfer_method = order_usace;
-    s.reduced_friction_flag = 1;
-    s.method_flags(order_usace) = 1;
-    s.method_flags(order_user) = 1;
-    s.soil_profile_depth = 30.0;
-    s.soil_point_count = 2;
-    for (int j = 1; j <= 2; ++j) {
-        s.soil_point_depth(j) = j == 1 ? 0.0 : 30.0;
-        s.soil_point_type(j) = 1.0;
-        s.soil_point_earth_pressure(j) = 0.8;
-        s.soil_point_unit_weight(j) = 60.0;
-        s.soil_point_friction_angle(j) = 32.0;
-        s.soil_point_max_unit_friction(j) = unlimited_value;
-        s.soil_point_max_unit_bearing(j) = unlimited_value;
-        s.soil_point_lrfd_friction(j) = 1.0;
-        s.soil_point_lrfd_bearing(j) = 1.0;
-        s.soil_point_user_unit_friction(j) = 500.0;
-        s.soil_point_user_unit_bearing(j) = 40000.0;
-    }
-    s.loading_type = 2;
-    s.tension_factor = 1.0;
-    s.water_table_depth = water_table_sentinel;
+    AnalysisState& s = run_testing::fresh_state();
+    run_testing::set_pile(s, {.section_area = 18.06415, .closed_end_flag = 1, .load_transfer_method = order_usace});
+    run_testing::only_tables(s, {order_usace, order_user});
+    run_testing::set_uniform_soil(s, 30.0, {.user_unit_friction = 500.0, .user_unit_bearing = 40000.0});
     return s;
-}
-
-struct RunFiles {
-    Lines report;
-    Lines plot;
-};
-
-RunFiles run_passes(AnalysisState& s) {
-    TempDir dir;
-    open_text_file(unit_report, "report.txt");
-    open_text_file(unit_plot, "plot.txt");
-    EXPECT_TRUE(build_segments(s));
-    run_computation_passes(s);
-    close_text_file(unit_report);
-    close_text_file(unit_plot);
-    return {testing_support::lines_of(testing_support::read_file("report.txt")),
-            testing_support::lines_of(testing_support::read_file("plot.txt"))};
-}
-
-// The plot rows of the t-th table written (0-based), `rows` rows each.
-Lines plot_rows(const RunFiles& f, int t, int rows) {
-    const std::size_t first = 1 + static_cast<std::size_t>(t * rows);
-    if (f.plot.size() < first + static_cast<std::size_t>(rows)) return {};
-    return Lines(f.plot.begin() + static_cast<long>(first), f.plot.begin() + static_cast<long>(first) + rows);
-}
-
-std::vector<std::string> column(const Lines& rows, std::size_t first, std::size_t width) {
-    std::vector<std::string> values;
-    for (const std::string& row : rows) values.push_back(row.substr(first, width));
-    return values;
 }
 
 // Plot row fields: skin F8.1 from column 11, tip F8.1 from 21, total F9.1
