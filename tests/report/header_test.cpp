@@ -78,7 +78,9 @@ TEST(SplitPath, PartsOfTheAbsoluteName) {
 
 TEST(SplitPath, LongPartsAreCutToTheirLength) {
     PathParts parts;
-    const std::string deep = "/" + std::string(300, 'd') + "/";
+    std::string deep(302, 'd');
+    deep.front() = '/';
+    deep.back() = '/';
     const std::string long_base = std::string(300, 'b');
     split_path_in(long_base + ".inp", 400, deep, parts);
     EXPECT_EQ(parts.path_directory.view(), deep.substr(0, 256));
