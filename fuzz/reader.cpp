@@ -73,13 +73,14 @@ void check_fields(double v, Choices& choose) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    enter_sandbox();
+    make_sandbox();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::size_t choice_bytes = size < 8 ? size : 8;
     Choices choose(data, choice_bytes);
+    const InSandbox sandbox;
     const char* file = "reader.dat";
     write_whole_file(file, std::string_view(reinterpret_cast<const char*>(data) + choice_bytes, size - choice_bytes));
     const int unit = choose.next() % 2 == 0 ? unit_input : unit_cpt;

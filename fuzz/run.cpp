@@ -9,6 +9,8 @@
 // from a number.
 #include <chrono>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -68,9 +70,13 @@ std::string names_line(std::string_view names, int n) {
     return std::string(t.c_str());
 }
 
-void check_written_file(const std::string& name) {
+// A file the run has written: one it made, or one of the files given to it
+// that it changed.
+void check_written_file(const std::string& name, std::initializer_list<std::pair<const char*, std::string_view>> given) {
     if (name.empty()) return;
     const std::string text = read_whole_file(name.c_str());
+    for (const auto& [given_name, given_text] : given)
+        if (name == given_name && text == given_text) return;
     for (std::string_view word : {"nan", "inf"})
         if (text.find(word) != std::string::npos) finding("a written file holds", std::string(word) + " in " + name);
 }
@@ -78,7 +84,7 @@ void check_written_file(const std::string& name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    enter_sandbox();
+    make_sandbox();
     return 0;
 }
 
@@ -89,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view cpt = more ? next_part(rest, more) : std::string_view();
     const std::string names = more ? sandboxed_names(next_part(rest, more)) : std::string(usual_names);
 
-    clear_sandbox();
+    const InSandbox sandbox;
     write_whole_file("names.dat", names);
     write_whole_file("PILE.INP", input);
     write_whole_file("PILE.CPT", cpt);
@@ -106,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         finding("a run took longer than its limit",
                 std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()) + " ms");
 
-    check_written_file(names_line(names, 6));
-    check_written_file(names_line(names, 7));
+    for (int line : {6, 7})
+        check_written_file(names_line(names, line), {{"names.dat", names}, {"PILE.INP", input}, {"PILE.CPT", cpt}});
     return 0;
 }

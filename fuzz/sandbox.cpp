@@ -13,31 +13,38 @@ namespace pileaxial::fuzzing {
 namespace {
 
 std::filesystem::path sandbox_dir;
+std::filesystem::path fuzzer_dir;
 
 void throw_fatal_end(int code) { throw FatalEnd{code}; }
 
-void leave_sandbox() {
+void remove_sandbox() {
     std::error_code ec;
-    std::filesystem::current_path(std::filesystem::temp_directory_path(ec), ec);
     if (!sandbox_dir.empty()) std::filesystem::remove_all(sandbox_dir, ec);
 }
 
 }  // namespace
 
-void enter_sandbox() {
+void make_sandbox() {
     std::string pattern = (std::filesystem::temp_directory_path() / "pileaxial-fuzz-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) finding("cannot create the sandbox directory", pattern);
     sandbox_dir = pattern;
-    std::filesystem::current_path(sandbox_dir);
-    std::atexit(leave_sandbox);
+    fuzzer_dir = std::filesystem::current_path();
+    std::atexit(remove_sandbox);
     if (std::freopen("/dev/null", "rb", stdin) == nullptr) finding("cannot read the console from /dev/null");
     set_process_end_handler(throw_fatal_end);
 }
 
-void clear_sandbox() {
+InSandbox::InSandbox() {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(sandbox_dir, ec))
         std::filesystem::remove_all(entry.path(), ec);
+    std::filesystem::current_path(sandbox_dir, ec);
+    if (ec) finding("cannot enter the sandbox directory", sandbox_dir.string());
+}
+
+InSandbox::~InSandbox() {
+    std::error_code ec;
+    std::filesystem::current_path(fuzzer_dir, ec);
 }
 
 void write_whole_file(const char* name, std::string_view content) {

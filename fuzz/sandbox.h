@@ -16,13 +16,19 @@ struct FatalEnd {
     int code;
 };
 
-// Creates a private temporary directory, makes it the current directory
-// (removed again at exit), reads the console from /dev/null and installs
-// the handler that throws FatalEnd.
-void enter_sandbox();
+// Creates a private temporary directory (removed again at exit), reads the
+// console from /dev/null and installs the handler that throws FatalEnd.
+void make_sandbox();
 
-// Removes every file of the sandbox directory.
-void clear_sandbox();
+// Makes the sandbox the current directory, emptied, for the life of the
+// object. libFuzzer keeps its own directory (logs, corpus, artifacts).
+class InSandbox {
+public:
+    InSandbox();
+    ~InSandbox();
+    InSandbox(const InSandbox&) = delete;
+    InSandbox& operator=(const InSandbox&) = delete;
+};
 
 void write_whole_file(const char* name, std::string_view content);
 // The file's content; empty when it cannot be read.
