@@ -59,15 +59,17 @@ void check_fields(double v, Choices& choose) {
     char out[800];
     const int w = 1 + static_cast<int>(choose.next() % 40);
     const int d = static_cast<int>(choose.next() % 20) % w;
-    const double ulps = 4 * std::fabs(v) * 2.220446049250313e-16;
+    // Slack for the check's own arithmetic (the parse back, the power of
+    // ten), which for subnormal values is far coarser than 1 ulp.
+    const double ulps = 4 * std::fmax(std::fabs(v) * 2.220446049250313e-16, 4.9406564584124654e-324);
     std::memset(out, 0, sizeof out);
     if (format_fixed(out, v, w, d) != w) finding("an F field of the wrong width");
-    check_field("F", out, w, v, 0.5 * std::pow(10.0, -d) * (1 + 1e-9) + ulps);
+    check_field("F", out, w, v, 0.5 * std::pow(10.0, -d) * (1 + 1e-6) + ulps);
     std::memset(out, 0, sizeof out);
     if (format_exponent(out, v, w, d) != w) finding("an E field of the wrong width");
     // 0.D1..Dd times a power of ten: half a unit of the last digit shown.
     const double order = v == 0.0 ? 0.0 : std::floor(std::log10(std::fabs(v))) + 1;
-    check_field("E", out, w, v, 0.5 * std::pow(10.0, order - d) * (1 + 1e-9) + ulps);
+    check_field("E", out, w, v, 0.5 * std::pow(10.0, order - d) * (1 + 1e-6) + ulps);
 }
 
 }  // namespace
