@@ -36,21 +36,21 @@ bool field_character(char c) {
 
 // The value of a written F or E field, or false for asterisks. An exponent
 // beyond two digits is written without its letter (0.1234+100).
-bool field_value(const char* text, int w, double& value) {
+bool field_value(const char* text, int w, long double& value) {
     std::string t(text, static_cast<std::size_t>(w));
     if (t.find('*') != std::string::npos) return false;
     const std::size_t digits_end = t.find_first_of("E+-", t.find_first_not_of(" -+"));
     if (digits_end != std::string::npos && t[digits_end] != 'E') t.insert(digits_end, "E");
-    value = std::strtod(t.c_str(), nullptr);
+    value = std::strtold(t.c_str(), nullptr);
     return true;
 }
 
-void check_field(const char* kind, const char* text, int w, double v, double tolerance) {
+void check_field(const char* kind, const char* text, int w, double v, long double tolerance) {
     for (int k = 0; k < w; ++k)
         if (!field_character(text[k])) finding("a field holds a character no field writes", std::string(kind) + " " + std::string(text, w));
-    double back = 0.0;
+    long double back = 0.0L;
     if (!field_value(text, w, back)) return;
-    if (!(std::fabs(back - v) <= tolerance))
+    if (!(std::fabs(back - static_cast<long double>(v)) <= tolerance))
         finding("a field does not show its value", std::string(kind) + " [" + std::string(text, w) + "] of " + std::to_string(v));
 }
 
@@ -59,17 +59,18 @@ void check_fields(double v, Choices& choose) {
     char out[800];
     const int w = 1 + static_cast<int>(choose.next() % 40);
     const int d = static_cast<int>(choose.next() % 20) % w;
-    // Slack for the check's own arithmetic (the parse back, the power of
-    // ten), which for subnormal values is far coarser than 1 ulp.
-    const double ulps = 4 * std::fmax(std::fabs(v) * 2.220446049250313e-16, 4.9406564584124654e-324);
+    // The check computes in long double, whose range holds every field of
+    // a double (0.2+309 for the largest) and whose precision is finer.
+    const long double value = v;
+    const long double slack = 4 * std::fabs(value) * 2.220446049250313e-16L;
     std::memset(out, 0, sizeof out);
     if (format_fixed(out, v, w, d) != w) finding("an F field of the wrong width");
-    check_field("F", out, w, v, 0.5 * std::pow(10.0, -d) * (1 + 1e-6) + ulps);
+    check_field("F", out, w, v, 0.5L * std::pow(10.0L, static_cast<long double>(-d)) * (1 + 1e-9L) + slack);
     std::memset(out, 0, sizeof out);
     if (format_exponent(out, v, w, d) != w) finding("an E field of the wrong width");
     // 0.D1..Dd times a power of ten: half a unit of the last digit shown.
-    const double order = v == 0.0 ? 0.0 : std::floor(std::log10(std::fabs(v))) + 1;
-    check_field("E", out, w, v, 0.5 * std::pow(10.0, order - d) * (1 + 1e-6) + ulps);
+    const long double order = v == 0.0 ? 0.0L : std::floor(std::log10(std::fabs(value))) + 1;
+    check_field("E", out, w, v, 0.5L * std::pow(10.0L, order - d) * (1 + 1e-9L) + slack);
 }
 
 }  // namespace
