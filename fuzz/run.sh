@@ -18,6 +18,8 @@ sanitize=${PILEAXIAL_FUZZ_SANITIZE:-ON}
 default_dir=build-fuzz
 [ "$sanitize" = OFF ] && default_dir=build-fuzz-plain
 dir=$(realpath -m "${PILEAXIAL_FUZZ_BUILD_DIR:-$default_dir}")
+# Both builds grow and replay the one corpus.
+corpora=$(realpath -m "${PILEAXIAL_FUZZ_CORPUS:-build-fuzz/corpus}")
 bash .ci/setup fuzz
 cmake -S . -B "$dir" -DCMAKE_CXX_COMPILER=clang++ -DPILEAXIAL_FUZZ=ON -DPILEAXIAL_FUZZ_SANITIZE="$sanitize" \
   -DPILEAXIAL_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -33,7 +35,7 @@ esac
 
 status=0
 for target in reader run; do
-  corpus="$dir/corpus/$target"
+  corpus="$corpora/$target"
   findings="$dir/findings/$target"
   logs="$dir/logs/$target"
   mkdir -p "$corpus" "$findings" "$logs"
