@@ -50,7 +50,7 @@ for target in reader run; do
   elif [ "$workers" -gt 1 ]; then
     # Independent jobs sharing the corpus; each writes fuzz-<n>.log.
     (cd "$logs" && "$dir/fuzz/fuzz_$target" "${options[@]}" -jobs="$workers" -workers="$workers" \
-       "$corpus" "$root/fuzz/corpus/$target") || status=1
+       "$corpus" "$root/fuzz/corpus/$target" >campaign.log 2>&1) || status=1
     grep -h "stat::number_of_executed_units" "$logs"/fuzz-*.log | awk -v t="$target" '{n += $2} END {print "fuzz_" t ": " n " executions"}'
   else
     "$dir/fuzz/fuzz_$target" "${options[@]}" "$corpus" "$root/fuzz/corpus/$target" 2>"$logs/smoke.log" || status=1
