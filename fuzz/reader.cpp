@@ -2,7 +2,7 @@
 // first bytes choose the reads (how many values of which kind, text lines of
 // which length); the rest is the file. Every read ends either with its
 // values or with a fatal read failure of a known code; every real read is
-// finite, and its F and E fields hold what a field may hold.
+// finite, and the I, F and E fields of the values read show them.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -73,6 +73,18 @@ void check_fields(double v, Choices& choose) {
     check_field("E", out, w, v, 0.5L * std::pow(10.0L, order - d) * (1 + 1e-9L) + slack);
 }
 
+void check_integer_field(int v, Choices& choose) {
+    char out[64];
+    const int w = 1 + static_cast<int>(choose.next() % 16);
+    const int m = static_cast<int>(choose.next() % 16) % (w + 1);
+    std::memset(out, 0, sizeof out);
+    if (format_integer(out, v, w, m) != w) finding("an I field of the wrong width");
+    const std::string text(out, static_cast<std::size_t>(w));
+    if (text.find('*') != std::string::npos) return;
+    if (text.find_first_not_of(" -0123456789") != std::string::npos || std::strtoll(text.c_str(), nullptr, 10) != v)
+        finding("an I field does not show its value", "[" + text + "] of " + std::to_string(v));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -106,7 +118,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if ((c >> (k % 8)) & 1u) targets[k] = ReadTarget(reals[k]);
             read_free_form(unit, std::span<const ReadTarget>(targets, static_cast<std::size_t>(count)));
             for (int k = 0; k < count; ++k)
-                if (targets[k].d != nullptr) check_fields(reals[k], choose);
+                if (targets[k].d != nullptr)
+                    check_fields(reals[k], choose);
+                else
+                    check_integer_field(ints[k], choose);
         }
         finding("reads went on past the end of the file");
     } catch (const FatalEnd& end) {
