@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "settlement/load_transfer.h"
+#include "state/to_int.h"
 #include "textio/textio.h"
 
 namespace pileaxial {
@@ -338,7 +339,7 @@ void build_tip_qz_curve(AnalysisState& s) {
                 break;
             }
         }
-        const int type = j >= 1 ? static_cast<int>(s.soil_point_type(j)) : 0;
+        const int type = j >= 1 ? truncate_to_int(s.soil_point_type(j)) : 0;
         const bool granular = type == 1 || type == 3;
         // The tip grid point can lie below the last segment: it takes the
         // last segment's reference movement.

@@ -233,6 +233,19 @@ TEST_F(TipCurve, UsaceClayShapeReachesQpAtFourPercentOfTheDiameter) {
                           {2.0, 500000.0}});
 }
 
+TEST_F(TipCurve, UsaceSoilTypeBeyondTheIntegerRangeTakesTheClayShape) {
+    // Only the types 1 and 3 are granular; a type far outside the integer
+    // range, or not a number, is none of them.
+    for (double type : {1e300, -1e300, 2147483648.0, -2147483649.0, std::nan("")}) {
+        s->load_transfer_method = order_usace;
+        testing_support::set_soil(*s, {{0.0, 2.0, 0.0}, {50.0, type, 0.0}});
+        build_tip_qz_curve(*s);
+        SCOPED_TRACE(type);
+        EXPECT_DOUBLE_EQ(s->settlement.tip_curve_load(10), 500000.0);  // Qp, reached at 0.04 D
+        EXPECT_NEAR(s->settlement.tip_curve_load(2), 5103.103623372294, 1e-6);
+    }
+}
+
 TEST_F(TipCurve, UsaceSandShapeIsNotCappedAtQp) {
     struct Case {
         double soil_type;
