@@ -42,6 +42,18 @@ struct SoilAtDepth {
 };
 SoilAtDepth soil_at_depth(const AnalysisState& s, double depth);
 
+// The same soil for a sequence of depths, each search resuming where the
+// last one stopped while the depths do not decrease (and from the top when
+// one does).
+class SoilWalk {
+public:
+    SoilAtDepth at(const AnalysisState& s, double depth);
+
+private:
+    int first_ = 1;
+    double found_depth_ = 0.0;
+};
+
 // Layer curves (written to the report and the plot data file), node curves
 // (read by the march) and the tip curve (written).
 void build_layer_tz_curves(AnalysisState& s);
