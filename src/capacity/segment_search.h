@@ -22,9 +22,29 @@ struct SegmentAt {
 // A forward-only search for a sequence of depths that do not decrease: each
 // seek resumes where the previous one stopped, with the same running sum of
 // thicknesses that a search from the top would form.
+// Inline, as the capacity steps seek thousands of depths per method.
 struct SegmentWalk {
     SegmentAt at;
-    SegmentAt seek(const AnalysisState& s, double depth);
+    SegmentAt seek(const AnalysisState& s, double depth) {
+        const double depth_tolerance = f32(1e-6);
+        const int n = s.segment_count < segment_limit ? s.segment_count : segment_limit;
+        if (n < 1) {
+            at = SegmentAt{0, 0.0, 0.0, true};
+            return at;
+        }
+        if (at.k == 0) {
+            at.k = 1;
+            at.above = 0.0;
+            at.through = s.segment_thickness(1);
+        }
+        while (at.k < n && depth - at.through > depth_tolerance) {
+            ++at.k;
+            at.above = at.through;
+            at.through = at.through + s.segment_thickness(at.k);
+        }
+        at.below_last = depth - at.through > depth_tolerance;
+        return at;
+    }
 };
 
 // A search from the top for one depth.
