@@ -247,7 +247,7 @@ public:
                 text_used_ += layout.size();
                 return e.compiled;
             }
-            if (e.length == layout.size() && std::memcmp(e.layout, layout.data(), layout.size()) == 0) return e.compiled;
+            if (e.length == layout.size() && same_text(e.layout, layout.data(), layout.size())) return e.compiled;
         }
         // The table is full: translate every time.
         CompiledLayout scratch;
@@ -270,6 +270,22 @@ private:
     LayoutElement pool_[pool_size] = {};
     std::size_t pool_used_ = 0;
     LayoutElement scratch_[max_layout_elements] = {};
+
+    // Whether n characters agree, eight at a time: a layout is confirmed
+    // for every record, and most are a few dozen characters long.
+    static bool same_text(const char* a, const char* b, std::size_t n) {
+        std::size_t k = 0;
+        for (; k + 8 <= n; k += 8) {
+            std::uint64_t x;
+            std::uint64_t y;
+            std::memcpy(&x, a + k, 8);
+            std::memcpy(&y, b + k, 8);
+            if (x != y) return false;
+        }
+        for (; k < n; ++k)
+            if (a[k] != b[k]) return false;
+        return true;
+    }
 
     // Layouts are nearly always literals, so their address and length find
     // the slot; the stored copy confirms the text.
