@@ -335,7 +335,16 @@ void console_line_finished(int n, int blank) {
     std::abort();
 }
 
-double real_of(const RecordItem& it) { return it.kind == RecordItem::real ? it.d : static_cast<double>(it.i); }
+// The number of an item for a numeric field; a text item counts as zero.
+double real_of(const RecordItem& it) {
+    if (it.kind == RecordItem::real) return it.d;
+    return it.kind == RecordItem::integer ? static_cast<double>(it.i) : 0.0;
+}
+
+std::int64_t integer_of(const RecordItem& it) {
+    if (it.kind == RecordItem::integer) return it.i;
+    return it.kind == RecordItem::real ? truncate_to_int(it.d) : 0;
+}
 
 // Writes the lines of one record, straight into the buffer of the file
 // (or the console's line). The write position, the line length and the
@@ -472,8 +481,7 @@ void write_lines(int unit, std::string_view layout, const CompiledLayout& c, std
                 break;
             case LayoutElement::integer:
                 if (!each_item(e, [&](const RecordItem& it) {
-                        const std::int64_t v = it.kind == RecordItem::integer ? it.i : truncate_to_int(it.d);
-                        integer_field(place(e.width), v, e.width, e.digits, true);
+                        integer_field(place(e.width), integer_of(it), e.width, e.digits, true);
                     }))
                     goto stop;
                 break;

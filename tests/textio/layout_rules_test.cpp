@@ -51,6 +51,19 @@ TEST(LayoutRules, LiteralsSkipsAndCounts) {
     for (const LayoutCase& c : cases) EXPECT_EQ(written_by(c.layout, c.items), c.expected) << c.layout;
 }
 
+// An item of another kind than its field: an integer in a real field keeps
+// its value, a real in an integer field is truncated, a text in a numeric
+// field counts as zero and a number in a text field is no text.
+TEST(LayoutRules, ItemsOfAnotherKindThanTheirField) {
+    const LayoutCase cases[] = {
+        {R"(F6.2, E10.3)", {7, -12}, "  7.00-0.120E+02\r\n"},
+        {R"(I4, I4)", {-7.9, 12.5}, "  -7  12\r\n"},
+        {R"(I3, F5.1, E9.2)", {"ABC", "DEFGHIJK", "L"}, "  0  0.0 0.00E+00\r\n"},
+        {R"(A4, "|", A, "|")", {5, 2.5}, blanks(4) + "||\r\n"},
+    };
+    for (const LayoutCase& c : cases) EXPECT_EQ(written_by(c.layout, c.items), c.expected) << c.layout;
+}
+
 TEST(LayoutRules, LineEnds) {
     const LayoutCase cases[] = {
         {R"(/)", {}, "\r\n\r\n"},
