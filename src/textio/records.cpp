@@ -273,18 +273,21 @@ private:
 
     // Whether n characters agree, eight at a time: a layout is confirmed
     // for every record, and most are a few dozen characters long.
+    // The last eight are compared at n - 8, overlapping those before.
     static bool same_text(const char* a, const char* b, std::size_t n) {
-        std::size_t k = 0;
-        for (; k + 8 <= n; k += 8) {
-            std::uint64_t x;
-            std::uint64_t y;
-            std::memcpy(&x, a + k, 8);
-            std::memcpy(&y, b + k, 8);
-            if (x != y) return false;
+        if (n < 8) {
+            for (std::size_t k = 0; k < n; ++k)
+                if (a[k] != b[k]) return false;
+            return true;
         }
-        for (; k < n; ++k)
-            if (a[k] != b[k]) return false;
-        return true;
+        for (std::size_t k = 0; k + 8 < n; k += 8)
+            if (eight_at(a + k) != eight_at(b + k)) return false;
+        return eight_at(a + n - 8) == eight_at(b + n - 8);
+    }
+    static std::uint64_t eight_at(const char* p) {
+        std::uint64_t x;
+        std::memcpy(&x, p, 8);
+        return x;
     }
 
     // Layouts are nearly always literals, so their address and length find
