@@ -185,7 +185,8 @@ namespace {
 // last: the first interval thick enough whose bottom lies at the depth or
 // below, else the deepest thick enough. `found` is the interval the search
 // stopped at (0 when it took the deepest).
-SoilAtDepth soil_in_intervals(const AnalysisState& s, double depth, int first, int& found) {
+SoilAtDepth soil_in_intervals(const AnalysisState& s, double depth, int first, int& found,
+                              IntervalAngles* angles = nullptr) {
     const int p = s.soil_point_count;
     found = 0;
     if (p < 1) return {2, 0.0};
@@ -209,8 +210,16 @@ SoilAtDepth soil_in_intervals(const AnalysisState& s, double depth, int first, i
     const int kind = s.soil_point_type(j) == 1.0 && s.soil_point_type(j + 1) == 1.0 ? 1 : 2;
     const double top = s.soil_point_depth(j);
     const double bottom = s.soil_point_depth(j + 1);
-    const double phi_top = point_angle(s, j, true);
-    const double phi_bottom = point_angle(s, j + 1, false);
+    double phi_top;
+    double phi_bottom;
+    if (angles != nullptr && angles->interval == j) {
+        phi_top = angles->top;
+        phi_bottom = angles->bottom;
+    } else {
+        phi_top = point_angle(s, j, true);
+        phi_bottom = point_angle(s, j + 1, false);
+        if (angles != nullptr) *angles = {j, phi_top, phi_bottom};
+    }
     double w = (depth - top) / (bottom - top);
     if (w < 0.0) w = 0.0;
     if (w > 1.0) w = 1.0;
@@ -230,7 +239,7 @@ SoilAtDepth soil_at_depth(const AnalysisState& s, double depth) {
 SoilAtDepth SoilWalk::at(const AnalysisState& s, double depth) {
     if (!(depth >= found_depth_)) first_ = 1;
     int found = 0;
-    const SoilAtDepth soil = soil_in_intervals(s, depth, first_, found);
+    const SoilAtDepth soil = soil_in_intervals(s, depth, first_, found, &angles_);
     if (found > 0) {
         first_ = found;
         found_depth_ = depth;
