@@ -39,6 +39,11 @@ constexpr int max_layout_elements = 512;
 struct CompiledLayout {
     LayoutElement* elements = nullptr;
     int count = 0;
+    // A layout of one line of literals and fields of fixed widths (no
+    // group, no line end, no A without a width): the columns of its line
+    // and the items its fields take; line_width -1 for any other layout.
+    int line_width = -1;
+    int field_items = 0;
 };
 
 // Translates layout text into elements.
@@ -56,6 +61,7 @@ public:
         std::size_t p = 0;
         elements(p, false);
         if (full_) return false;
+        measure_single_line();
         out = out_;
         return true;
     }
@@ -166,6 +172,31 @@ private:
                 moving = -1;
             }
         }
+    }
+
+    void measure_single_line() {
+        long long width = 0;
+        long long items = 0;
+        for (int k = 0; k < out_.count; ++k) {
+            const LayoutElement& e = out_.elements[k];
+            long long each = 0;
+            switch (e.kind) {
+                case LayoutElement::literal: each = e.text_length; break;
+                case LayoutElement::text:
+                    if (e.width < 0) return;
+                    each = e.width;
+                    break;
+                case LayoutElement::integer:
+                case LayoutElement::fixed:
+                case LayoutElement::exponent: each = e.width; break;
+                default: return;  // a skip left at the end, a line end or a group
+            }
+            if (e.kind != LayoutElement::literal) items += e.repeat;
+            width += e.advance + each * e.repeat;
+            if (width > record_line_capacity) return;
+        }
+        out_.line_width = static_cast<int>(width);
+        out_.field_items = static_cast<int>(items);
     }
 
     // A move of more columns than any line holds stays beyond the line.
@@ -349,6 +380,61 @@ std::int64_t integer_of(const RecordItem& it) {
     return it.kind == RecordItem::real ? truncate_to_int(it.d) : 0;
 }
 
+// Writes a record of one line whose layout measured its width and whose
+// fields all have their items, into the buffer of a file: the room for the
+// whole line is made once, and the fields are laid down one after another.
+void write_single_line(int unit, std::string_view layout, const CompiledLayout& c, const RecordItem* item) {
+    LineSpace space = line_space(unit);
+    const int n = c.line_width + 2;
+    if (n > space.room) space = more_line_space(unit, 0, space.blank, n);
+    char* const text = space.text;
+    int blank = space.blank;
+    if (n > blank) {  // blanks for many lines at once
+        const int ahead = n + 4096 < space.room ? n + 4096 : space.room;
+        std::memset(text + blank, ' ', static_cast<std::size_t>(ahead - blank));
+        blank = ahead;
+    }
+    char* at = text;
+    for (int k = 0; k < c.count; ++k) {
+        const LayoutElement& e = c.elements[k];
+        at += e.advance;
+        const int w = e.width;
+        switch (e.kind) {
+            case LayoutElement::literal:
+                for (int r = 0; r < e.repeat; ++r) {
+                    std::memcpy(at, layout.data() + e.text_at, e.text_length);
+                    at += e.text_length;
+                }
+                break;
+            case LayoutElement::text:
+                for (int r = 0; r < e.repeat; ++r, ++item, at += w) {
+                    const std::string_view t = item->kind == RecordItem::text ? item->t : std::string_view();
+                    const int length = static_cast<int>(t.size());
+                    if (length >= w)
+                        std::memcpy(at, t.data(), static_cast<std::size_t>(w));
+                    else
+                        right_align(at, t.data(), length, w, true);
+                }
+                break;
+            case LayoutElement::integer:
+                for (int r = 0; r < e.repeat; ++r, ++item, at += w)
+                    integer_field(at, integer_of(*item), w, e.digits, true);
+                break;
+            case LayoutElement::fixed:
+                for (int r = 0; r < e.repeat; ++r, ++item, at += w) fixed_field(at, real_of(*item), w, e.digits, true);
+                break;
+            case LayoutElement::exponent:
+                for (int r = 0; r < e.repeat; ++r, ++item, at += w)
+                    exponent_field(at, real_of(*item), w, e.digits, true);
+                break;
+            default: break;
+        }
+    }
+    text[n - 2] = '\r';
+    text[n - 1] = '\n';
+    line_finished(unit, n, blank);
+}
+
 // Writes the lines of one record, straight into the buffer of the file
 // (or the console's line). The write position, the line length and the
 // next item are locals of this one loop (groups are walked with a small
@@ -356,6 +442,10 @@ std::int64_t integer_of(const RecordItem& it) {
 // laid down into the line.
 void write_lines(int unit, std::string_view layout, const CompiledLayout& c, std::span<const RecordItem> items) {
     const bool console = unit == unit_console;
+    if (c.line_width >= 0 && !console && items.size() >= static_cast<std::size_t>(c.field_items)) {
+        write_single_line(unit, layout, c, items.data());
+        return;
+    }
     LineSpace space = console ? console_space() : line_space(unit);
     char* text = space.text;
     int room = space.room;
