@@ -1,5 +1,8 @@
 // Record layouts: translation of layout texts into elements, the table of
 // layouts already translated, and the writer of the lines of a record.
+#include <link.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -275,10 +278,13 @@ public:
                 std::memcpy(text_ + text_used_, layout.data(), layout.size());
                 e.layout = text_ + text_used_;
                 e.length = layout.size();
+                e.source = layout.data();
                 text_used_ += layout.size();
                 return e.compiled;
             }
-            if (e.length == layout.size() && same_text(e.layout, layout.data(), layout.size())) return e.compiled;
+            if (e.length != layout.size()) continue;
+            if (e.source == layout.data() && constant_text(layout.data())) return e.compiled;
+            if (same_text(e.layout, layout.data(), layout.size())) return e.compiled;
         }
         // The table is full: translate every time.
         CompiledLayout scratch;
@@ -293,6 +299,7 @@ private:
     struct Entry {
         const char* layout = nullptr;
         std::size_t length = 0;
+        const char* source = nullptr;  // where the layout was found first
         CompiledLayout compiled;
     };
     Entry entries_[slots] = {};
@@ -301,6 +308,40 @@ private:
     LayoutElement pool_[pool_size] = {};
     std::size_t pool_used_ = 0;
     LayoutElement scratch_[max_layout_elements] = {};
+    // The read-only segment of this library that holds its constant texts,
+    // found at the first look: a layout there never changes, so the same
+    // address and length are the same layout.
+    bool range_known_ = false;
+    std::uintptr_t constant_begin_ = 0;
+    std::uintptr_t constant_end_ = 0;
+
+    bool constant_text(const char* p) {
+        if (!range_known_) find_constant_range();
+        const auto a = reinterpret_cast<std::uintptr_t>(p);
+        return a >= constant_begin_ && a < constant_end_;
+    }
+
+    void find_constant_range() {
+        range_known_ = true;
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, std::size_t, void* data) -> int {
+                auto* table = static_cast<LayoutTable*>(data);
+                const auto probe = reinterpret_cast<std::uintptr_t>(constant_probe);
+                for (int k = 0; k < info->dlpi_phnum; ++k) {
+                    const ElfW(Phdr)& h = info->dlpi_phdr[k];
+                    if (h.p_type != PT_LOAD || (h.p_flags & PF_W) != 0) continue;
+                    const std::uintptr_t begin = info->dlpi_addr + h.p_vaddr;
+                    if (probe >= begin && probe < begin + h.p_memsz) {
+                        table->constant_begin_ = begin;
+                        table->constant_end_ = begin + h.p_memsz;
+                        return 1;
+                    }
+                }
+                return 0;
+            },
+            this);
+    }
+    static constexpr char constant_probe[] = "skip 1, F7.2";
 
     // Whether n characters agree, eight at a time: a layout is confirmed
     // for every record, and most are a few dozen characters long.
