@@ -64,6 +64,24 @@ TEST(LayoutRules, ItemsOfAnotherKindThanTheirField) {
     for (const LayoutCase& c : cases) EXPECT_EQ(written_by(c.layout, c.items), c.expected) << c.layout;
 }
 
+// Layouts are kept once translated: one rebuilt in the same buffer with the
+// same length is still read as the text it holds now, and a constant one
+// met again stays the same.
+TEST(LayoutRules, ALayoutRebuiltInOneBufferIsReadAsItIsNow) {
+    TempDir dir;
+    open_text_file(unit_report, "out.txt");
+    char layout[] = "\"AB\", I2";
+    static const char constant[] = "\"K\", F4.1";
+    for (int k = 0; k < 3; ++k) {
+        layout[1] = static_cast<char>('A' + 2 * k);
+        layout[2] = static_cast<char>('B' + 2 * k);
+        write_record(unit_report, std::string_view(layout), {k});
+        write_record(unit_report, std::string_view(constant), {k + 0.5});
+    }
+    close_text_file(unit_report);
+    EXPECT_EQ(read_file("out.txt"), "AB 0\r\nK 0.5\r\nCD 1\r\nK 1.5\r\nEF 2\r\nK 2.5\r\n");
+}
+
 TEST(LayoutRules, LineEnds) {
     const LayoutCase cases[] = {
         {R"(/)", {}, "\r\n\r\n"},
