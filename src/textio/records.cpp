@@ -416,6 +416,14 @@ double real_of(const RecordItem& it) {
     return it.kind == RecordItem::integer ? static_cast<double>(it.i) : 0.0;
 }
 
+// The text of an item for a text field, never without an address (a
+// number, or an empty view, gives the empty text), so that copying none of
+// it is well defined.
+std::string_view text_of(const RecordItem& it) {
+    if (it.kind == RecordItem::text && it.t.data() != nullptr) return it.t;
+    return std::string_view("", 0);
+}
+
 std::int64_t integer_of(const RecordItem& it) {
     if (it.kind == RecordItem::integer) return it.i;
     return it.kind == RecordItem::real ? truncate_to_int(it.d) : 0;
@@ -449,7 +457,7 @@ void write_single_line(int unit, std::string_view layout, const CompiledLayout& 
                 break;
             case LayoutElement::text:
                 for (int r = 0; r < e.repeat; ++r, ++item, at += w) {
-                    const std::string_view t = item->kind == RecordItem::text ? item->t : std::string_view();
+                    const std::string_view t = text_of(*item);
                     const int length = static_cast<int>(t.size());
                     if (length >= w)
                         std::memcpy(at, t.data(), static_cast<std::size_t>(w));
@@ -600,7 +608,7 @@ void write_lines(int unit, std::string_view layout, const CompiledLayout& c, std
                 break;
             case LayoutElement::text:
                 if (!each_item(e, [&](const RecordItem& it) {
-                        const std::string_view t = it.kind == RecordItem::text ? it.t : std::string_view();
+                        const std::string_view t = text_of(it);
                         const int w = e.width;
                         const int length = static_cast<int>(t.size());
                         if (w < 0) {

@@ -60,6 +60,7 @@ TEST(LayoutRules, ItemsOfAnotherKindThanTheirField) {
         {R"(I4, I4)", {-7.9, 12.5}, "  -7  12\r\n"},
         {R"(I3, F5.1, E9.2)", {"ABC", "DEFGHIJK", "L"}, "  0  0.0 0.00E+00\r\n"},
         {R"(A4, "|", A, "|")", {5, 2.5}, blanks(4) + "||\r\n"},
+        {R"(A2, "|", A, "|", A3)", {std::string_view(), std::string_view(), std::string_view()}, "  ||   \r\n"},
     };
     for (const LayoutCase& c : cases) EXPECT_EQ(written_by(c.layout, c.items), c.expected) << c.layout;
 }
