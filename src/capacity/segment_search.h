@@ -22,9 +22,39 @@ struct SegmentAt {
 // A forward-only search for a sequence of depths that do not decrease: each
 // seek resumes where the previous one stopped, with the same running sum of
 // thicknesses that a search from the top would form.
+// Inline, as the capacity steps seek thousands of depths per method. The
+// position is read and kept member by member and the result is built from
+// the values in registers, so that no copy of the whole position waits for
+// the stores of the one before.
 struct SegmentWalk {
     SegmentAt at;
-    SegmentAt seek(const AnalysisState& s, double depth);
+    SegmentAt seek(const AnalysisState& s, double depth) {
+        const double depth_tolerance = f32(1e-6);
+        const int n = s.segment_count < segment_limit ? s.segment_count : segment_limit;
+        if (n < 1) {
+            at = SegmentAt{0, 0.0, 0.0, true};
+            return SegmentAt{0, 0.0, 0.0, true};
+        }
+        int k = at.k;
+        double above = at.above;
+        double through = at.through;
+        if (k == 0) {
+            k = 1;
+            above = 0.0;
+            through = s.segment_thickness(1);
+        }
+        while (k < n && depth - through > depth_tolerance) {
+            ++k;
+            above = through;
+            through = through + s.segment_thickness(k);
+        }
+        const bool below_last = depth - through > depth_tolerance;
+        at.k = k;
+        at.above = above;
+        at.through = through;
+        at.below_last = below_last;
+        return SegmentAt{k, above, through, below_last};
+    }
 };
 
 // A search from the top for one depth.

@@ -201,6 +201,11 @@ void vertical_stress_profile(AnalysisState& s) {
     }
     bool sand_above = false;
     double sand_above_depth = 0.0;
+    // The segment found for the last critical depth: consecutive segments
+    // mostly share theirs, and the search from the top gives the same one.
+    bool searched = false;
+    double searched_depth = 0.0;
+    int searched_segment = 2;
 
     for (int i = 2; i <= n; ++i) {
         double lc;
@@ -219,9 +224,14 @@ void vertical_stress_profile(AnalysisState& s) {
         } else {
             // Continue the stress from the top of the segment above the first
             // one that reaches the critical depth, with its unit weight.
-            int j = 2;
-            while (bottom(j) < lc) ++j;
-            const int u = j - 1;
+            if (!searched || !(lc == searched_depth)) {
+                int j = 2;
+                while (bottom(j) < lc) ++j;
+                searched = true;
+                searched_depth = lc;
+                searched_segment = j;
+            }
+            const int u = searched_segment - 1;
             const double above = u == 1 ? 0.0 : sv(1, u);
             svl(2, i) = above + layer_stress(english, lc - top(u), gamma(u));
         }

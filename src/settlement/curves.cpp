@@ -180,12 +180,20 @@ void build_tz_curve_by_kind(AnalysisState& s, int c) {
         build_sand_tz_curve(s, c);
 }
 
-SoilAtDepth soil_at_depth(const AnalysisState& s, double depth) {
+namespace {
+
+// The soil at `depth` from the search of the soil intervals `first` to the
+// last: the first interval thick enough whose bottom lies at the depth or
+// below, else the deepest thick enough. `found` is the interval the search
+// stopped at (0 when it took the deepest).
+SoilAtDepth soil_in_intervals(const AnalysisState& s, double depth, int first, int& found,
+                              IntervalAngles* angles = nullptr) {
     const int p = s.soil_point_count;
+    found = 0;
     if (p < 1) return {2, 0.0};
     int chosen = 0;
     int deepest = 0;
-    for (int j = 1; j < p; ++j) {
+    for (int j = first; j < p; ++j) {
         if (s.soil_point_depth(j + 1) - s.soil_point_depth(j) < thinnest_interval) continue;
         deepest = j;
         if (s.soil_point_depth(j + 1) >= depth) {
@@ -193,6 +201,7 @@ SoilAtDepth soil_at_depth(const AnalysisState& s, double depth) {
             break;
         }
     }
+    found = chosen;
     if (chosen == 0) chosen = deepest;
     if (chosen == 0) {
         // No interval thick enough: the deepest soil point stands for the soil.
@@ -202,12 +211,41 @@ SoilAtDepth soil_at_depth(const AnalysisState& s, double depth) {
     const int kind = s.soil_point_type(j) == 1.0 && s.soil_point_type(j + 1) == 1.0 ? 1 : 2;
     const double top = s.soil_point_depth(j);
     const double bottom = s.soil_point_depth(j + 1);
-    const double phi_top = point_angle(s, j, true);
-    const double phi_bottom = point_angle(s, j + 1, false);
+    double phi_top;
+    double phi_bottom;
+    if (angles != nullptr && angles->interval == j) {
+        phi_top = angles->top;
+        phi_bottom = angles->bottom;
+    } else {
+        phi_top = point_angle(s, j, true);
+        phi_bottom = point_angle(s, j + 1, false);
+        if (angles != nullptr) *angles = {j, phi_top, phi_bottom};
+    }
     double w = (depth - top) / (bottom - top);
     if (w < 0.0) w = 0.0;
     if (w > 1.0) w = 1.0;
     return {kind, phi_top + (phi_bottom - phi_top) * w};
+}
+
+}  // namespace
+
+SoilAtDepth soil_at_depth(const AnalysisState& s, double depth) {
+    int found = 0;
+    return soil_in_intervals(s, depth, 1, found);
+}
+
+// Every interval before the one found for a depth failed for that depth,
+// and so fails for any depth at or below it: the search for such a depth
+// starts at the interval found.
+SoilAtDepth SoilWalk::at(const AnalysisState& s, double depth) {
+    if (!(depth >= found_depth_)) first_ = 1;
+    int found = 0;
+    const SoilAtDepth soil = soil_in_intervals(s, depth, first_, found, &angles_);
+    if (found > 0) {
+        first_ = found;
+        found_depth_ = depth;
+    }
+    return soil;
 }
 
 void build_layer_tz_curves(AnalysisState& s) {
@@ -295,6 +333,7 @@ void build_node_tz_curves(AnalysisState& s) {
     const double cosb = std::cos(s.batter_angle);
     const bool stickup = s.stickup_length > f32(1e-6);
     const int curves = n > 1 ? n : 1;
+    SoilWalk soil_walk;
     for (int c = 1; c <= curves; ++c) {
         // Curve 1 at the ground surface, curve n at the pile tip.
         const double dc = n > 1 ? static_cast<double>(c - 1) / static_cast<double>(n - 1) * cosb * s.pile_length : 0.0;
@@ -303,7 +342,7 @@ void build_node_tz_curves(AnalysisState& s) {
             d.tz_curve_tmax(c) = 0.0;
         else
             d.tz_curve_tmax(c) = unit_side_resistance_at(s, english ? 12.0 * dc : dc);
-        const SoilAtDepth soil = soil_at_depth(s, dc);
+        const SoilAtDepth soil = soil_walk.at(s, dc);
         d.tz_curve_soil_kind(c) = soil.kind;
         d.tz_curve_friction_angle(c) = soil.friction_angle;
         d.tz_curve_number(c) = c;

@@ -42,6 +42,27 @@ struct SoilAtDepth {
 };
 SoilAtDepth soil_at_depth(const AnalysisState& s, double depth);
 
+// The friction angles at the two ends of soil interval `interval` (0: none).
+struct IntervalAngles {
+    int interval = 0;
+    double top = 0.0;
+    double bottom = 0.0;
+};
+
+// The same soil for a sequence of depths, each search resuming where the
+// last one stopped while the depths do not decrease (and from the top when
+// one does); the angles at the ends of the interval last taken are kept,
+// as consecutive depths mostly lie in one interval.
+class SoilWalk {
+public:
+    SoilAtDepth at(const AnalysisState& s, double depth);
+
+private:
+    int first_ = 1;
+    double found_depth_ = 0.0;
+    IntervalAngles angles_;
+};
+
 // Layer curves (written to the report and the plot data file), node curves
 // (read by the march) and the tip curve (written).
 void build_layer_tz_curves(AnalysisState& s);

@@ -27,9 +27,10 @@ void print_verification_tz_curves(AnalysisState& s) {
         verification_in_range[k - 1] = p >= 1 && depth >= 0.0 && depth <= s.soil_point_depth(p) ? 1 : 0;
         count_in_range += verification_in_range[k - 1];
     }
+    SoilWalk soil_walk;
     for (int k = 1; k <= v; ++k) {
         if (!verification_in_range[k - 1]) continue;
-        const SoilAtDepth soil = soil_at_depth(s, s.verification_depths(k));
+        const SoilAtDepth soil = soil_walk.at(s, s.verification_depths(k));
         d.tz_curve_soil_kind(k) = soil.kind;
         d.tz_curve_friction_angle(k) = soil.friction_angle;
         if (english) s.verification_depths(k) = s.verification_depths(k) * 12.0;

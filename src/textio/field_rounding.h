@@ -183,7 +183,7 @@ inline void pad(char* out, int length, int w, bool blank) {
     if (!blank) std::memset(out, ' ', static_cast<std::size_t>(w - length));
 }
 
-inline int fixed_field(char* out, double v, int w, int d, bool blank) {
+[[gnu::always_inline]] inline int fixed_field(char* out, double v, int w, int d, bool blank) {
     std::uint64_t n = 0;
     if (d > 19 || !std::isfinite(v) || !round_scaled(binary_of(v), d, n)) return fixed_by_to_chars(out, v, w, d, blank);
     // d decimals, the point, the integer part (at least "0"), the sign.
@@ -211,7 +211,7 @@ inline int floor_log10_of_power_of_two(int b) {
     return static_cast<int>((static_cast<std::int64_t>(b) * 1292913986LL) >> 32);
 }
 
-inline int exponent_field(char* out, double v, int w, int d, bool blank) {
+[[gnu::always_inline]] inline int exponent_field(char* out, double v, int w, int d, bool blank) {
     if (d < 1 || d > 19 || !std::isfinite(v)) return exponent_by_to_chars(out, v, w, d, blank);
     const Binary b = binary_of(v);
     const bool negative = std::signbit(v);

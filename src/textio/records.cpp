@@ -1,5 +1,8 @@
 // Record layouts: translation of layout texts into elements, the table of
 // layouts already translated, and the writer of the lines of a record.
+#include <link.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +42,11 @@ constexpr int max_layout_elements = 512;
 struct CompiledLayout {
     LayoutElement* elements = nullptr;
     int count = 0;
+    // A layout of one line of literals and fields of fixed widths (no
+    // group, no line end, no A without a width): the columns of its line
+    // and the items its fields take; line_width -1 for any other layout.
+    int line_width = -1;
+    int field_items = 0;
 };
 
 // Translates layout text into elements.
@@ -56,6 +64,7 @@ public:
         std::size_t p = 0;
         elements(p, false);
         if (full_) return false;
+        measure_single_line();
         out = out_;
         return true;
     }
@@ -168,6 +177,31 @@ private:
         }
     }
 
+    void measure_single_line() {
+        long long width = 0;
+        long long items = 0;
+        for (int k = 0; k < out_.count; ++k) {
+            const LayoutElement& e = out_.elements[k];
+            long long each = 0;
+            switch (e.kind) {
+                case LayoutElement::literal: each = e.text_length; break;
+                case LayoutElement::text:
+                    if (e.width < 0) return;
+                    each = e.width;
+                    break;
+                case LayoutElement::integer:
+                case LayoutElement::fixed:
+                case LayoutElement::exponent: each = e.width; break;
+                default: return;  // a skip left at the end, a line end or a group
+            }
+            if (e.kind != LayoutElement::literal) items += e.repeat;
+            width += e.advance + each * e.repeat;
+            if (width > record_line_capacity) return;
+        }
+        out_.line_width = static_cast<int>(width);
+        out_.field_items = static_cast<int>(items);
+    }
+
     // A move of more columns than any line holds stays beyond the line.
     static int columns(long long n) { return n < (1 << 20) ? static_cast<int>(n) : (1 << 20); }
 
@@ -244,10 +278,13 @@ public:
                 std::memcpy(text_ + text_used_, layout.data(), layout.size());
                 e.layout = text_ + text_used_;
                 e.length = layout.size();
+                e.source = layout.data();
                 text_used_ += layout.size();
                 return e.compiled;
             }
-            if (e.length == layout.size() && std::memcmp(e.layout, layout.data(), layout.size()) == 0) return e.compiled;
+            if (e.length != layout.size()) continue;
+            if (e.source == layout.data() && constant_text(layout.data())) return e.compiled;
+            if (same_text(e.layout, layout.data(), layout.size())) return e.compiled;
         }
         // The table is full: translate every time.
         CompiledLayout scratch;
@@ -262,6 +299,7 @@ private:
     struct Entry {
         const char* layout = nullptr;
         std::size_t length = 0;
+        const char* source = nullptr;  // where the layout was found first
         CompiledLayout compiled;
     };
     Entry entries_[slots] = {};
@@ -270,6 +308,59 @@ private:
     LayoutElement pool_[pool_size] = {};
     std::size_t pool_used_ = 0;
     LayoutElement scratch_[max_layout_elements] = {};
+    // The read-only segment of this library that holds its constant texts,
+    // found at the first look: a layout there never changes, so the same
+    // address and length are the same layout.
+    bool range_known_ = false;
+    std::uintptr_t constant_begin_ = 0;
+    std::uintptr_t constant_end_ = 0;
+
+    bool constant_text(const char* p) {
+        if (!range_known_) find_constant_range();
+        const auto a = reinterpret_cast<std::uintptr_t>(p);
+        return a >= constant_begin_ && a < constant_end_;
+    }
+
+    void find_constant_range() {
+        range_known_ = true;
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, std::size_t, void* data) -> int {
+                auto* table = static_cast<LayoutTable*>(data);
+                const auto probe = reinterpret_cast<std::uintptr_t>(constant_probe);
+                for (int k = 0; k < info->dlpi_phnum; ++k) {
+                    const ElfW(Phdr)& h = info->dlpi_phdr[k];
+                    if (h.p_type != PT_LOAD || (h.p_flags & PF_W) != 0) continue;
+                    const std::uintptr_t begin = info->dlpi_addr + h.p_vaddr;
+                    if (probe >= begin && probe < begin + h.p_memsz) {
+                        table->constant_begin_ = begin;
+                        table->constant_end_ = begin + h.p_memsz;
+                        return 1;
+                    }
+                }
+                return 0;
+            },
+            this);
+    }
+    static constexpr char constant_probe[] = "skip 1, F7.2";
+
+    // Whether n characters agree, eight at a time: a layout is confirmed
+    // for every record, and most are a few dozen characters long.
+    // The last eight are compared at n - 8, overlapping those before.
+    static bool same_text(const char* a, const char* b, std::size_t n) {
+        if (n < 8) {
+            for (std::size_t k = 0; k < n; ++k)
+                if (a[k] != b[k]) return false;
+            return true;
+        }
+        for (std::size_t k = 0; k + 8 < n; k += 8)
+            if (eight_at(a + k) != eight_at(b + k)) return false;
+        return eight_at(a + n - 8) == eight_at(b + n - 8);
+    }
+    static std::uint64_t eight_at(const char* p) {
+        std::uint64_t x;
+        std::memcpy(&x, p, 8);
+        return x;
+    }
 
     // Layouts are nearly always literals, so their address and length find
     // the slot; the stored copy confirms the text.
@@ -319,7 +410,79 @@ void console_line_finished(int n, int blank) {
     std::abort();
 }
 
-double real_of(const RecordItem& it) { return it.kind == RecordItem::real ? it.d : static_cast<double>(it.i); }
+// The number of an item for a numeric field; a text item counts as zero.
+double real_of(const RecordItem& it) {
+    if (it.kind == RecordItem::real) return it.d;
+    return it.kind == RecordItem::integer ? static_cast<double>(it.i) : 0.0;
+}
+
+// The text of an item for a text field, never without an address (a
+// number, or an empty view, gives the empty text), so that copying none of
+// it is well defined.
+std::string_view text_of(const RecordItem& it) {
+    if (it.kind == RecordItem::text && it.t.data() != nullptr) return it.t;
+    return std::string_view("", 0);
+}
+
+std::int64_t integer_of(const RecordItem& it) {
+    if (it.kind == RecordItem::integer) return it.i;
+    return it.kind == RecordItem::real ? truncate_to_int(it.d) : 0;
+}
+
+// Writes a record of one line whose layout measured its width and whose
+// fields all have their items, into the buffer of a file: the room for the
+// whole line is made once, and the fields are laid down one after another.
+void write_single_line(int unit, std::string_view layout, const CompiledLayout& c, const RecordItem* item) {
+    LineSpace space = line_space(unit);
+    const int n = c.line_width + 2;
+    if (n > space.room) space = more_line_space(unit, 0, space.blank, n);
+    char* const text = space.text;
+    int blank = space.blank;
+    if (n > blank) {  // blanks for many lines at once
+        const int ahead = n + 4096 < space.room ? n + 4096 : space.room;
+        std::memset(text + blank, ' ', static_cast<std::size_t>(ahead - blank));
+        blank = ahead;
+    }
+    char* at = text;
+    for (int k = 0; k < c.count; ++k) {
+        const LayoutElement& e = c.elements[k];
+        at += e.advance;
+        const int w = e.width;
+        switch (e.kind) {
+            case LayoutElement::literal:
+                for (int r = 0; r < e.repeat; ++r) {
+                    std::memcpy(at, layout.data() + e.text_at, e.text_length);
+                    at += e.text_length;
+                }
+                break;
+            case LayoutElement::text:
+                for (int r = 0; r < e.repeat; ++r, ++item, at += w) {
+                    const std::string_view t = text_of(*item);
+                    const int length = static_cast<int>(t.size());
+                    if (length >= w)
+                        std::memcpy(at, t.data(), static_cast<std::size_t>(w));
+                    else
+                        right_align(at, t.data(), length, w, true);
+                }
+                break;
+            case LayoutElement::integer:
+                for (int r = 0; r < e.repeat; ++r, ++item, at += w)
+                    integer_field(at, integer_of(*item), w, e.digits, true);
+                break;
+            case LayoutElement::fixed:
+                for (int r = 0; r < e.repeat; ++r, ++item, at += w) fixed_field(at, real_of(*item), w, e.digits, true);
+                break;
+            case LayoutElement::exponent:
+                for (int r = 0; r < e.repeat; ++r, ++item, at += w)
+                    exponent_field(at, real_of(*item), w, e.digits, true);
+                break;
+            default: break;
+        }
+    }
+    text[n - 2] = '\r';
+    text[n - 1] = '\n';
+    line_finished(unit, n, blank);
+}
 
 // Writes the lines of one record, straight into the buffer of the file
 // (or the console's line). The write position, the line length and the
@@ -328,6 +491,10 @@ double real_of(const RecordItem& it) { return it.kind == RecordItem::real ? it.d
 // laid down into the line.
 void write_lines(int unit, std::string_view layout, const CompiledLayout& c, std::span<const RecordItem> items) {
     const bool console = unit == unit_console;
+    if (c.line_width >= 0 && !console && items.size() >= static_cast<std::size_t>(c.field_items)) {
+        write_single_line(unit, layout, c, items.data());
+        return;
+    }
     LineSpace space = console ? console_space() : line_space(unit);
     char* text = space.text;
     int room = space.room;
@@ -441,7 +608,7 @@ void write_lines(int unit, std::string_view layout, const CompiledLayout& c, std
                 break;
             case LayoutElement::text:
                 if (!each_item(e, [&](const RecordItem& it) {
-                        const std::string_view t = it.kind == RecordItem::text ? it.t : std::string_view();
+                        const std::string_view t = text_of(it);
                         const int w = e.width;
                         const int length = static_cast<int>(t.size());
                         if (w < 0) {
@@ -456,8 +623,7 @@ void write_lines(int unit, std::string_view layout, const CompiledLayout& c, std
                 break;
             case LayoutElement::integer:
                 if (!each_item(e, [&](const RecordItem& it) {
-                        const std::int64_t v = it.kind == RecordItem::integer ? it.i : truncate_to_int(it.d);
-                        integer_field(place(e.width), v, e.width, e.digits, true);
+                        integer_field(place(e.width), integer_of(it), e.width, e.digits, true);
                     }))
                     goto stop;
                 break;

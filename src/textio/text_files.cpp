@@ -16,9 +16,11 @@ namespace pileaxial {
 
 using namespace textio_detail;
 
-namespace {
-
+namespace textio_detail {
 constinit TextUnit units[unit_slots];
+}  // namespace textio_detail
+
+namespace {
 
 // A line longer than a unit's buffer is gathered here.
 std::string long_lines[unit_slots];
@@ -144,11 +146,6 @@ bool next_console_line(TextUnit& u) {
 
 namespace textio_detail {
 
-TextUnit& unit_slot(int unit) {
-    PILEAXIAL_CHECK_INDEX(unit, 0, unit_slots - 1);
-    return units[unit];
-}
-
 bool next_line(int unit) {
     TextUnit& u = unit_slot(unit);
     if (unit == unit_console) return next_console_line(u);
@@ -192,12 +189,6 @@ bool next_line(int unit) {
     }
 }
 
-LineSpace line_space(int unit) {
-    TextUnit& u = unit_slot(unit);
-    if (u.fd < 0 || !u.writes) fatal_failure(failure_write, unit);
-    return {u.buffer + u.end, static_cast<int>(unit_buffer_size - u.end), static_cast<int>(u.blank_end - u.end)};
-}
-
 LineSpace more_line_space(int unit, int used, int blank, int needed) {
     TextUnit& u = unit_slot(unit);
     const std::size_t start = u.end;
@@ -216,13 +207,6 @@ LineSpace more_line_space(int unit, int used, int blank, int needed) {
     }
     if (static_cast<std::size_t>(needed) > unit_buffer_size) std::abort();  // longer than any record line
     return {u.buffer, static_cast<int>(unit_buffer_size), static_cast<int>(u.blank_end)};
-}
-
-void line_finished(int unit, int n, int blank) {
-    TextUnit& u = unit_slot(unit);
-    const std::size_t line_blank = u.end + static_cast<std::size_t>(blank);
-    if (line_blank > u.blank_end) u.blank_end = line_blank;
-    u.end += static_cast<std::size_t>(n);
 }
 
 }  // namespace textio_detail

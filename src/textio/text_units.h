@@ -55,7 +55,13 @@ struct TextUnit {
     std::string_view file_name() const { return {name, name_length}; }
 };
 
-TextUnit& unit_slot(int unit);
+// The units by file number (0 the console).
+extern TextUnit units[unit_slots];
+
+inline TextUnit& unit_slot(int unit) {
+    PILEAXIAL_CHECK_INDEX(unit, 0, unit_slots - 1);
+    return units[unit];
+}
 
 // Reads the next line of the unit into its `line`, without the line end
 // (LF, or CR LF). Returns false at the end of the file. A unit that is not
@@ -73,8 +79,13 @@ struct LineSpace {
 };
 
 // The space for a new line; a unit that is not open for writing ends the
-// process (write failure).
-LineSpace line_space(int unit);
+// process (write failure). Inline, with line_finished, as every record
+// line takes both.
+inline LineSpace line_space(int unit) {
+    TextUnit& u = unit_slot(unit);
+    if (u.fd < 0 || !u.writes) fatal_failure(failure_write, unit);
+    return {u.buffer + u.end, static_cast<int>(unit_buffer_size - u.end), static_cast<int>(u.blank_end - u.end)};
+}
 
 // More room for the line in progress, whose first `used` columns are
 // written: the lines before it are written to the file and the line moves
@@ -82,7 +93,12 @@ LineSpace line_space(int unit);
 LineSpace more_line_space(int unit, int used, int blank, int needed);
 
 // The line of n characters, its line end included, is finished.
-void line_finished(int unit, int n, int blank);
+inline void line_finished(int unit, int n, int blank) {
+    TextUnit& u = unit_slot(unit);
+    const std::size_t line_blank = u.end + static_cast<std::size_t>(blank);
+    if (line_blank > u.blank_end) u.blank_end = line_blank;
+    u.end += static_cast<std::size_t>(n);
+}
 
 inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
 

@@ -71,12 +71,15 @@ bool read_text_line(int unit, int n, Text<N>& item) {
     return read_text_line(unit, n, item.c, N);
 }
 
-// One item of a record: integer, real or text.
+// One item of a record: integer, real or text; `kind` tells which member
+// holds it.
 struct RecordItem {
     enum Kind : std::uint8_t { integer, real, text } kind;
-    std::int64_t i = 0;
-    double d = 0.0;
-    std::string_view t;
+    union {
+        std::int64_t i;
+        double d;
+        std::string_view t;
+    };
     RecordItem(int v) : kind(integer), i(v) {}
     RecordItem(long v) : kind(integer), i(v) {}
     RecordItem(long long v) : kind(integer), i(v) {}

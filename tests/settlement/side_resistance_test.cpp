@@ -93,14 +93,14 @@ protected:
     std::unique_ptr<AnalysisState> s;
 };
 
-TEST_F(SoilAtDepthTest, KindAndAngleOfTheIntervalHoldingTheDepth) {
-    struct Case {
-        double depth;
-        int kind;
-        double phi;
-        const char* why;
-    };
-    const Case cases[] = {
+struct SoilCase {
+    double depth;
+    int kind;
+    double phi;
+    const char* why;
+};
+
+const SoilCase soil_cases[] = {
         {0.0, 1, 30.0, "top of the sand interval"},
         {5.0, 1, 35.0, "halfway between 30 and 40 degrees"},
         {10.0, 1, 40.0, "the lower point belongs to the interval above"},
@@ -111,11 +111,34 @@ TEST_F(SoilAtDepthTest, KindAndAngleOfTheIntervalHoldingTheDepth) {
         {17.5, 2, 33.74874371859296, "segment angles at both ends"},
         {25.0, 2, 35.5, "clay above, sand below: clay kind; segment 5 (35) to 36 degrees"},
         {35.0, 2, 36.0, "below the profile: deepest interval, weight clamped to 1"},
-    };
-    for (const Case& c : cases) {
+};
+
+TEST_F(SoilAtDepthTest, KindAndAngleOfTheIntervalHoldingTheDepth) {
+    for (const SoilCase& c : soil_cases) {
         const SoilAtDepth soil = soil_at_depth(*s, c.depth);
         EXPECT_EQ(soil.kind, c.kind) << c.why;
         EXPECT_DOUBLE_EQ(soil.friction_angle, c.phi) << c.why;
+    }
+}
+
+// A walk over a sequence of depths resumes its search only while they do
+// not decrease: downwards, upwards, repeated and mixed orders give the soil
+// of a search from the top.
+TEST_F(SoilAtDepthTest, AWalkOverDepthsInAnyOrderFindsTheSameSoil) {
+    const int orders[][7] = {
+        {0, 1, 2, 3, 4, 5, 6},
+        {6, 5, 4, 3, 2, 1, 0},
+        {6, 6, 0, 0, 3, 3, 1},
+        {2, 5, 1, 6, 0, 4, 3},
+    };
+    for (const auto& order : orders) {
+        SoilWalk walk;
+        for (int k : order) {
+            const SoilCase& c = soil_cases[k];
+            const SoilAtDepth soil = walk.at(*s, c.depth);
+            EXPECT_EQ(soil.kind, c.kind) << c.why;
+            EXPECT_DOUBLE_EQ(soil.friction_angle, c.phi) << c.why;
+        }
     }
 }
 

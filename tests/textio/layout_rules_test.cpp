@@ -51,6 +51,38 @@ TEST(LayoutRules, LiteralsSkipsAndCounts) {
     for (const LayoutCase& c : cases) EXPECT_EQ(written_by(c.layout, c.items), c.expected) << c.layout;
 }
 
+// An item of another kind than its field: an integer in a real field keeps
+// its value, a real in an integer field is truncated, a text in a numeric
+// field counts as zero and a number in a text field is no text.
+TEST(LayoutRules, ItemsOfAnotherKindThanTheirField) {
+    const LayoutCase cases[] = {
+        {R"(F6.2, E10.3)", {7, -12}, "  7.00-0.120E+02\r\n"},
+        {R"(I4, I4)", {-7.9, 12.5}, "  -7  12\r\n"},
+        {R"(I3, F5.1, E9.2)", {"ABC", "DEFGHIJK", "L"}, "  0  0.0 0.00E+00\r\n"},
+        {R"(A4, "|", A, "|")", {5, 2.5}, blanks(4) + "||\r\n"},
+        {R"(A2, "|", A, "|", A3)", {std::string_view(), std::string_view(), std::string_view()}, "  ||   \r\n"},
+    };
+    for (const LayoutCase& c : cases) EXPECT_EQ(written_by(c.layout, c.items), c.expected) << c.layout;
+}
+
+// Layouts are kept once translated: one rebuilt in the same buffer with the
+// same length is still read as the text it holds now, and a constant one
+// met again stays the same.
+TEST(LayoutRules, ALayoutRebuiltInOneBufferIsReadAsItIsNow) {
+    TempDir dir;
+    open_text_file(unit_report, "out.txt");
+    char layout[] = "\"AB\", I2";
+    static const char constant[] = "\"K\", F4.1";
+    for (int k = 0; k < 3; ++k) {
+        layout[1] = static_cast<char>('A' + 2 * k);
+        layout[2] = static_cast<char>('B' + 2 * k);
+        write_record(unit_report, std::string_view(layout), {k});
+        write_record(unit_report, std::string_view(constant), {k + 0.5});
+    }
+    close_text_file(unit_report);
+    EXPECT_EQ(read_file("out.txt"), "AB 0\r\nK 0.5\r\nCD 1\r\nK 1.5\r\nEF 2\r\nK 2.5\r\n");
+}
+
 TEST(LayoutRules, LineEnds) {
     const LayoutCase cases[] = {
         {R"(/)", {}, "\r\n\r\n"},
