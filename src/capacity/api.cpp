@@ -39,9 +39,7 @@ void compute_api_friction(AnalysisState& s) {
     const FrictionScheme scheme = shared_friction_scheme(s, code_api, order_api);
 
     for (int i = 1; i <= s.segment_count; ++i) {
-        const double type = s.segment_soil_type(i);
-        const bool sand = english ? type - f32(1.0) <= 0.0 : type - f32(1.0) <= f32(1e-6);
-        if (sand) {
+        if (skin_friction_sand(s, i)) {
             // An interval that grades towards a clay point (friction angle 0)
             // can hold angles below 5 degrees: no negative interface angle.
             double delta = s.segment_friction_angle(i) - f32(5);

@@ -12,6 +12,7 @@
 
 #include "capacity/capacity.h"
 #include "capacity/cpt.h"
+#include "capacity/geometry.h"
 #include "capacity/segment_search.h"
 
 namespace pileaxial {
@@ -20,16 +21,6 @@ namespace {
 
 const double depth_tolerance = f32(1e-6);
 using Nodes = CapacityWork::Nodes;
-
-double diameter_in_length_unit(const AnalysisState& s) {
-    return s.unit_system == 1 ? s.outside_diameter / f32(12) : s.outside_diameter / f32(1000);
-}
-
-// Area in ft2 / m2 of 0.7853975 (a^2 - b^2) with a, b in in / mm.
-double ring_area(const AnalysisState& s, double a, double b) {
-    return s.unit_system == 1 ? f32(0.7853975) * (a * a - b * b) / f32(144)
-                              : f32(0.7853975) * (a * a - b * b) / f32(1000000);
-}
 
 // Node value of v at depth d, linear within the segment that holds d; the
 // last segment's bottom value below it.

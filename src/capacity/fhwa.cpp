@@ -10,6 +10,7 @@
 
 #include "capacity/capacity.h"
 #include "capacity/charts.h"
+#include "capacity/geometry.h"
 #include "capacity/scheme.h"
 #include "state/to_int.h"
 
@@ -25,18 +26,13 @@ constexpr int no_case = 10;
 // largest penetration ratio.
 constexpr double closed_taper_ratio = std::numeric_limits<double>::infinity();
 
-// Outside diameter of the head in ft / m.
-double head_diameter(const AnalysisState& s) {
-    return s.unit_system == 1 ? s.outside_diameter / f32(12) : s.outside_diameter / f32(1000);
-}
-
 // tan(0.01745 x taper angle): the change of radius per unit length.
 double taper_slope(const AnalysisState& s) { return std::tan(f32(0.01745) * s.taper_angle); }
 
 // Shaft perimeter at grid point j of a tapered pile, its diameter reduced
 // from the head; 0 below the point where the taper closes the pile.
 double tapered_perimeter(const AnalysisState& s, int j) {
-    const double d = head_diameter(s) - f32(2) * (s.grid_depth(j) + s.stickup_length) * taper_slope(s);
+    const double d = diameter_in_length_unit(s) - f32(2) * (s.grid_depth(j) + s.stickup_length) * taper_slope(s);
     return f32(3.14159) * std::max(0.0, d);
 }
 
@@ -60,7 +56,7 @@ double displaced_volume(const AnalysisState& s, int i) {
         if (s.taper_angle > 0.0) {
             // The closed tip of a tapered pile at the segment's bottom.
             const double reduction = f32(2) * taper_slope(s) * (s.stickup_length + s.segment_bottom_depth(i));
-            const double d = std::max(0.0, head_diameter(s) - reduction);
+            const double d = std::max(0.0, diameter_in_length_unit(s) - reduction);
             v = f32(0.7853975) * (d * d);
         } else {
             v = full;
@@ -139,7 +135,7 @@ void update_penetration_ratio(const AnalysisState& s, Penetration& p, int i) {
     const double h = std::min(p.bottom, s.pile_length);
     const double ls = s.stickup_length;
     const double mean_diameter =
-        f32(0.5) * ((-(p.top + ls) - (ls + p.bottom)) * taper_slope(s) * f32(2) + f32(2) * head_diameter(s));
+        f32(0.5) * ((-(p.top + ls) - (ls + p.bottom)) * taper_slope(s) * f32(2) + f32(2) * diameter_in_length_unit(s));
     p.ratio = mean_diameter > 0.0 ? (p.total - p.top + h) / mean_diameter : closed_taper_ratio;
     p.bottom = h;
 }
@@ -186,7 +182,7 @@ void compute_fhwa_friction(AnalysisState& s) {
     scheme.grid_friction = &s.grid_fhwa_unit_friction;
     scheme.increments = &increments;
     scheme.cumulative = &s.grid_fhwa_cumulative_friction;
-    scheme.perimeter = f32(3.14159) * head_diameter(s);
+    scheme.perimeter = f32(3.14159) * diameter_in_length_unit(s);
     if (s.taper_angle > 0.0) scheme.increment_perimeter = tapered_perimeter;
     scheme.limit = FrictionLimit::in_place;
     scheme.column = order_fhwa;

@@ -22,11 +22,6 @@ constexpr double angle_degrees[17] = {f32(34),   f32(32), f32(29),   f32(27), f3
 // Along-pile length (ft / m) to the unit of the diameters (in / mm).
 double length_to_diameter_unit(const AnalysisState& s) { return s.unit_system == 1 ? f32(12) : f32(1000); }
 
-bool cpt_method_sand(const AnalysisState& s, int i) {
-    const double excess = s.segment_soil_type(i) - f32(1.0);
-    return s.unit_system == 1 ? excess <= 0.0 : excess <= f32(1e-6);
-}
-
 }  // namespace
 
 double clay_interface_angle(double plasticity_index) {
@@ -82,7 +77,7 @@ void cpt_method_friction(AnalysisState& s, int code, int order, SandFormula sand
     // The segment values read grid_depth before the grid stage rewrites it.
     for (int i = 1; i <= s.segment_count; ++i) {
         SegmentFriction f;
-        if (!cpt_method_sand(s, i)) {
+        if (!skin_friction_sand(s, i)) {
             f = icp_clay_unit_friction(s, i);
         } else if (s.outside_diameter > 0.0 && segment_cone_resistance(s, i) > 0.0) {
             f = sand(s, i);

@@ -106,9 +106,7 @@ void compute_ngi_friction(AnalysisState& s) {
     const SandFactors factors = sand_factors(s, english);
 
     for (int i = 1; i <= s.segment_count; ++i) {
-        const double type = s.segment_soil_type(i);
-        const bool sand = english ? type - f32(1.0) <= 0.0 : type - f32(1.0) <= f32(1e-6);
-        if (sand) {
+        if (skin_friction_sand(s, i)) {
             // Both ends take the position of the segment's top along the
             // pile; a pile without length gives none.
             const double z_over_l = s.pile_length > 0.0 ? s.segment_top_depth(i) / s.pile_length : 0.0;

@@ -10,6 +10,11 @@ namespace {
 const double depth_tolerance = f32(1e-6);
 }  // namespace
 
+bool skin_friction_sand(const AnalysisState& s, int i) {
+    const double excess = s.segment_soil_type(i) - f32(1.0);
+    return s.unit_system == 1 ? excess <= 0.0 : excess <= f32(1e-6);
+}
+
 double shaft_perimeter(const AnalysisState& s) {
     return s.unit_system == 1 ? f32(3.14159) * s.outside_diameter / f32(12) : f32(3.14159) * s.outside_diameter / f32(1000);
 }

@@ -53,6 +53,10 @@ struct FrictionScheme {
 // with this code (plug slice) and order (column).
 FrictionScheme shared_friction_scheme(AnalysisState& s, int code, int order);
 
+// Sand in the skin-friction rules: a soil type not above 1.0 in English
+// units, not more than 1e-6 above it in SI units (any other unit system).
+bool skin_friction_sand(const AnalysisState& s, int i);
+
 // Shaft perimeter 3.14159 x outside_diameter / 12 (ft) or / 1000 (m).
 double shaft_perimeter(const AnalysisState& s);
 

@@ -61,7 +61,7 @@ void compute_usace_friction(AnalysisState& s) {
     for (int i = 1; i <= s.segment_count; ++i) {
         const double type = s.segment_soil_type(i);
         const bool silt = type == f32(3.0);
-        const bool sand = !silt && (english ? type - f32(1) <= 0.0 : type - f32(1) <= f32(1e-6));
+        const bool sand = !silt && skin_friction_sand(s, i);
         double top = 0.0;
         double bottom = 0.0;
 

@@ -2,6 +2,7 @@
 // given for the soil points, constant within each segment, summed along the
 // grid; each length increment takes the segment it spans.
 #include "capacity/capacity.h"
+#include "capacity/geometry.h"
 #include "capacity/segment_search.h"
 
 namespace pileaxial {
@@ -10,23 +11,18 @@ namespace {
 
 // Tip area (ft2 / m2): an entered tip area, else the annulus of an unplugged
 // pile, else the full circle.
-double user_tip_area(const AnalysisState& s, bool english, double d) {
+double user_tip_area(const AnalysisState& s, double d) {
     if (s.tip_area > f32(1e-4)) return s.tip_area;
-    if (s.plug_condition == 2) {
-        const double od = s.outside_diameter;
-        const double id = s.inside_diameter;
-        return f32(0.7853975) * (od * od - id * id) / (english ? f32(144) : f32(1e6));
-    }
+    if (s.plug_condition == 2) return ring_area(s, s.outside_diameter, s.inside_diameter);
     return f32(0.7853975) * (d * d);
 }
 
 }  // namespace
 
 void user_load_transfer(AnalysisState& s) {
-    const bool english = s.unit_system == 1;
-    const double d = english ? s.outside_diameter / f32(12) : s.outside_diameter / f32(1000);
+    const double d = diameter_in_length_unit(s);
     const double perimeter = f32(3.14159) * d;
-    const double area = user_tip_area(s, english, d);
+    const double area = user_tip_area(s, d);
 
     const int n = grid_count(s);
     for (int j = 1; j <= n; ++j) s.grid_depth(j) = (j - 1) * s.vertical_increment;
